@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/DataStream.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quillory {
+
+// The process-wide library of read-only data files, looked up by file name without regard
+// to letter case. The bytes of every data file stay valid and unchanged until close().
+class ResourceLibrary {
+public:
+    static ResourceLibrary& instance();
+
+    // Closes any open library, then opens the one at `path`: a resource library file or a
+    // directory of data files. False when it cannot be opened; the library is then closed.
+    bool open(const std::string& path);
+    void close();
+    bool isOpen() const { return m_state == 2; }
+    const std::string& path() const { return m_path; }
+
+    // A new stream over the named data file, positioned at 0, or null when there is no such
+    // file, it is empty, or no library is open. The caller ends it with close().
+    DataStream* openData(const std::string& name);
+
+    // The bytes of the named data file, or false when it is missing or empty. The bytes
+    // belong to the library.
+    bool findData(const std::string& name, const uint8_t*& data, int32_t& size) const;
+
+    ~ResourceLibrary();
+
+private:
+    ResourceLibrary() = default;
+    class Container;
+
+    int32_t m_state { 0 };
+    std::string m_path;
+    std::unique_ptr<Container> m_container;
+};
+
+}

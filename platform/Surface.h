@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Rect.h"
+#include "xui/Resource.h"
+
+#include <cstdint>
+#include <string>
+
+struct SDL_Surface;
+
+namespace quillory {
+
+// How Surface::resize treats the old picture.
+enum class ResizeMode : int {
+    Crop = 0,  // keep the top-left corner, pad with zero pixels
+    Scale = 1, // scale the whole picture to the new size
+};
+
+// One SDL surface held with a reference counted in the SDL surface's own refcount. It is
+// also the "texture" element of documents (kind 22).
+class Surface : public Resource {
+public:
+    static constexpr ElementKind Kind = 22;
+
+    // Takes over the caller's reference to `surface` (which may be null).
+    explicit Surface(SDL_Surface* surface = nullptr);
+    ~Surface() override;
+
+    // Releases the held surface, then holds `other`'s and counts one more reference.
+    void share(const Surface& other);
+    // Returns the held pointer with one reference less counted, and holds nothing.
+    SDL_Surface* detach();
+    // Releases the held surface, then takes over the caller's reference to `surface`.
+    void replace(SDL_Surface* surface);
+    // Gives up the reference; SDL frees the surface when none is left.
+    void release();
+
+    SDL_Surface* surface() const { return m_surface; }
+    int width() const;
+    int height() const;
+    Rect bounds() const { return { 0, 0, width(), height() }; }
+
+    // Creates the surface in the program's 32-bit format when there is none; otherwise
+    // changes its size as `mode` says. Nothing for a size that is not positive.
+    void resize(int width, int height, int mode);
+    // Per-surface alpha, clamped to 0..255.
+    void setAlpha(int value);
+    // One 8-bit channel (0 red, 1 green, 2 blue, 3 alpha) of one pixel; 0 outside.
+    uint8_t channelAt(int x, int y, int channel) const;
+    // Decodes the named data file; the distributor's two logo files may also come from the
+    // program's folder. Without a result the surface stays empty.
+    void loadImage(const std::string& name);
+
+    // A new surface in the program's 32-bit format (red in the low byte, alpha on top).
+    static SDL_Surface* createCanvas(int width, int height);
+    // A new scaled copy of `source` by the two factors, with bilinear smoothing for
+    // 32-bit sources; null when `source` is null.
+    static SDL_Surface* scaledCopy(SDL_Surface* source, double factorX, double factorY);
+
+private:
+    SDL_Surface* m_surface { nullptr };
+};
+
+}

@@ -49,6 +49,13 @@ bool Application::takeScreenChanged()
     return changed;
 }
 
+bool Application::isIdle() const
+{
+    // FIXME: the frame cycle answers from its transitions, timers and animations; the
+    // title picture stands still once drawn.
+    return m_titleDrawn;
+}
+
 void Application::dispatchInput(const InputEvent&)
 {
     // FIXME: offered to the scene once the element tree and its input dispatch exist.

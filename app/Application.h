@@ -39,6 +39,11 @@ public:
     // new picture when something was drawn.
     bool takeScreenChanged();
 
+    // True when no frame would change anything until the next input: nothing animates, no
+    // timer or fade runs. The shell then waits for input instead of running a frame every
+    // 33 ms; answering false is always safe.
+    bool isIdle() const;
+
     void dispatchInput(const InputEvent& event);
 
     // The screen mode the shell has just set.

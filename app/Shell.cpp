@@ -20,6 +20,10 @@ namespace {
 // cannot hold the picture back.
 constexpr int MaxEventsBetweenFrames = 100;
 
+// The longest wait for input while the game stands still; window-system changes that come
+// without input (a joystick plugged in, say) are noticed within this time.
+constexpr uint32_t IdleWaitMs = 500;
+
 // The start-up flags the audio device has always been given.
 constexpr uint32_t AudioStartFlags = 256;
 
@@ -106,31 +110,37 @@ void Shell::runEventLoop()
     if (!m_application)
         return;
     Application& application = *m_application;
-    int eventsInARow = 0;
     for (;;) {
         if (frameLimitReached())
             requestQuit();
         if (application.quitRequested)
             break;
 
+        // Everything that arrived while waiting is handled before the frame that shows it.
+        eventSource::pump();
         ShellEvent event;
-        if (eventsInARow < MaxEventsBetweenFrames && eventSource::poll(event)) {
-            ++eventsInARow;
+        for (int handled = 0; handled < MaxEventsBetweenFrames && !application.quitRequested
+             && eventSource::take(event);
+             ++handled)
             handleEvent(event);
-            continue;
-        }
-        const uint32_t now = eventSource::ticks();
-        if (!FrameClock::isDue(m_deadline, now)) {
-            eventsInARow = 0;
-            eventSource::sleepFor(m_deadline - now);
-            continue;
-        }
-        eventsInARow = 0;
-        playScript(m_framesRun + 1);
         if (application.quitRequested)
             continue;
-        runFrame();
-        m_deadline = FrameClock::nextDeadline(m_deadline, eventSource::ticks());
+
+        uint32_t now = eventSource::ticks();
+        if (FrameClock::isDue(m_deadline, now)) {
+            playScript(m_framesRun + 1);
+            if (application.quitRequested)
+                continue;
+            runFrame();
+            now = eventSource::ticks();
+            m_deadline = FrameClock::nextDeadline(m_deadline, now);
+        }
+        // One wake-up per frame: the loop sleeps until the next deadline, or, while nothing
+        // moves, until input arrives.
+        if (mayWaitForInput())
+            eventSource::waitForInput(IdleWaitMs);
+        else if (!FrameClock::isDue(m_deadline, now))
+            eventSource::sleepFor(m_deadline - now);
     }
 }
 
@@ -308,6 +318,13 @@ void Shell::loadInputScript(const std::string& path)
     for (const auto& problem : problems)
         std::fprintf(stderr, "quillory: input script %s line %d skipped: %s\n", path.c_str(),
             problem.line, problem.message.c_str());
+}
+
+bool Shell::mayWaitForInput() const
+{
+    // Automated runs count frames, so they never wait.
+    return m_application->isIdle() && !m_flipNeeded && m_application->pendingScreenMode == 0
+        && !m_commandLine.frameLimit && m_script.isFinished();
 }
 
 bool Shell::frameLimitReached() const

@@ -49,6 +49,8 @@ private:
     void playScript(long frame);
     void loadInputScript(const std::string& path);
     bool frameLimitReached() const;
+    // Whether the loop may sleep until input comes instead of until the next deadline.
+    bool mayWaitForInput() const;
 
     CommandLine m_commandLine;
     VideoScreen m_video;

@@ -77,8 +77,9 @@ void VideoScreen::setCaptionAndIcon(const std::string& caption, const std::strin
 SDL_Surface* VideoScreen::setVideoSurface(ScreenMode mode)
 {
     // The old video surface belongs to SDL and may be gone after the mode set, so the
-    // screen lets go of it first, without freeing it.
-    m_screen.detach();
+    // screen gives back its share first, without freeing it.
+    if (SDL_Surface* old = m_screen.detach())
+        --old->refcount;
     SDL_Surface* video = SDL_SetVideoMode(CanvasWidth, CanvasHeight, 32, modeFlags(mode));
     if (!video)
         return nullptr;

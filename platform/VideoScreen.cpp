@@ -101,6 +101,9 @@ bool VideoScreen::setMode(ScreenMode mode, std::string& error)
 
 bool VideoScreen::switchMode(ScreenMode mode)
 {
+    // Setting the mode the screen already has would only rebuild the window.
+    if (mode == m_mode && m_screen.surface())
+        return true;
     SDL_Surface* current = m_screen.surface();
     SDL_Surface* saved = current
         ? SDL_ConvertSurface(current, current->format, SDL_SWSURFACE)

@@ -2,6 +2,8 @@
 # Runs the game headless: a counted run writes its last picture, two scripted fixed-step runs
 # give the same picture, --help and --version answer, and bad options or files never stop it.
 set -uo pipefail
+# Sanitized builds: leaks inside SDL itself are not the game's.
+export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 game="$QUILLORY_BINARY_DIR/quillory"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

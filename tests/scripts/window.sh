@@ -2,6 +2,8 @@
 # Under an X server of its own, the game opens a window titled "Quillory", and closing that
 # window the way a window manager does ends the game with exit code 0 within a few seconds.
 set -uo pipefail
+# Sanitized builds: leaks inside SDL itself are not the game's.
+export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 game="$QUILLORY_BINARY_DIR/quillory"
 work=$(mktemp -d)
 xvfb_pid=""

@@ -11,7 +11,7 @@ namespace {
 constexpr long CanvasWidth = 800;
 constexpr long CanvasHeight = 600;
 
-// Splits a line into words at blanks; a quoted character ('x', also ' ') is one word.
+// Splits a line into words at blanks; a quoted character ('x', also ' ' and '#') is one word.
 std::vector<std::string_view> splitWords(std::string_view line)
 {
     std::vector<std::string_view> words;
@@ -26,6 +26,9 @@ std::vector<std::string_view> splitWords(std::string_view line)
             i += 3;
             continue;
         }
+        // A word starting with '#' begins a comment that runs to the end of the line.
+        if (line[i] == '#')
+            break;
         size_t start = i;
         while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
             ++i;
@@ -219,7 +222,7 @@ InputScript InputScript::parse(std::string_view text, std::vector<Problem>& prob
         ++lineNumber;
 
         auto words = splitWords(line);
-        if (words.empty() || words.front().front() == '#')
+        if (words.empty())
             continue;
         auto report = [&](std::string message) {
             problems.push_back({ lineNumber, std::move(message) });

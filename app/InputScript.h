@@ -17,7 +17,7 @@ namespace quillory {
 //   21 keydown 13 0 256   key down alone (keyup likewise)
 //   25 focus out          the window lost the focus ("focus in" gains it)
 //   30 quit               the window was closed
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines are skipped, and '#' starts a comment that runs to the end of the line.
 class InputScript {
 public:
     struct Problem {

@@ -26,9 +26,9 @@ TEST(InputScript, GoodLinesBecomeEventsOfTheirFrames)
         "   # indented comment\n"
         "12 move 410 290\n"
         "13 up 1 410 290\r\n"
-        "20 key 32 ' '\n"
+        "20 key 32 ' '   # space, with a comment after it\n"
         "21 keydown 13 0 256\n"
-        "22 keyup 97 'a'\n"
+        "22 keyup 35 '#'\n"
         "25 focus out\n"
         "26 focus in\n"
         "30 quit");
@@ -72,7 +72,7 @@ TEST(InputScript, GoodLinesBecomeEventsOfTheirFrames)
     EXPECT_EQ(keys[2].input.keySymbol, 13);
     EXPECT_EQ(keys[2].input.keyModifiers, 256);
     EXPECT_EQ(keys[3].input.kind, InputKeyUp);
-    EXPECT_EQ(keys[3].input.character, 'a');
+    EXPECT_EQ(keys[3].input.character, '#');
 
     auto rest = script.takeUpTo(1000);
     ASSERT_EQ(rest.size(), 3u);

@@ -49,6 +49,26 @@ timeout 20 "$game" --frames 100000 --input "$work/quit.txt" --screenshot "$work/
 [ $(( $(date +%s) - start )) -lt 10 ] || fail "a scripted quit did not end the run"
 [ -s "$work/quit.png" ] || fail "a run ended by quit wrote no screenshot"
 
+# Switching to full screen and back (F11, then Alt+Enter) keeps the picture on the screen.
+printf '3 key 292\n5 keydown 13 13 256\n' > "$work/toggle.txt"
+timeout 20 "$game" --fixed-step --frames 8 --input "$work/toggle.txt" --screenshot "$work/toggled.png" \
+  || fail "a run with full-screen switches did not end with exit code 0"
+timeout 20 "$game" --fixed-step --frames 8 --screenshot "$work/still.png" || fail "a plain run failed"
+cmp -s "$work/toggled.png" "$work/still.png" || fail "switching the screen mode lost the picture"
+
+# When SDL cannot start, the game says so in one line and still ends with exit code 0.
+SDL_VIDEODRIVER=no-such-driver timeout 20 "$game" --frames 3 2>"$work/nosdl.err" \
+  || fail "a failed SDL start did not end with exit code 0"
+grep -q '^Unable to init SDL: ' "$work/nosdl.err" || fail "a failed SDL start was not reported"
+
+# The window icon comes from the data pack; a broken or missing icon is no obstacle.
+mkdir -p "$work/pack-good" "$work/pack-broken"
+convert -size 32x32 xc:orange "$work/pack-good/icon.png" || fail "could not make a test icon"
+printf 'not a picture' > "$work/pack-broken/icon.png"
+for pack in pack-good pack-broken; do
+  timeout 20 "$game" --frames 3 --data "$work/$pack" || fail "the game failed with the data folder $pack"
+done
+
 # --help and --version answer and end at once.
 timeout 10 "$game" --help > "$work/help.txt" || fail "--help did not exit 0"
 grep -q -- '--screenshot' "$work/help.txt" || fail "--help does not list the options"

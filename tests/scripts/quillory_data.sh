@@ -84,6 +84,15 @@ x86_64-w64-mingw32-ld -shared -e 0 -o real.dll real.o
 "$tool" extract real.dll all-bytes.bin real.bin
 cmp in/all-bytes.bin real.bin || fail "extract from a GNU-made library"
 
+# The same as a 32-bit library, and our own library turned into one by the GNU tools.
+x86_64-w64-mingw32-objcopy -O pei-i386 real.dll real32.dll
+x86_64-w64-mingw32-objdump -p real32.dll | grep -q 'file format pei-i386' || fail "objcopy made no 32-bit library"
+"$tool" extract real32.dll ALL-BYTES.BIN real32.bin
+cmp in/all-bytes.bin real32.bin || fail "extract from a 32-bit library"
+x86_64-w64-mingw32-objcopy -O pei-i386 Resources.dll ours32.dll
+"$tool" list ours32.dll >list32.txt
+diff -u expected.txt list32.txt || fail "list of our library converted to 32 bits"
+
 # A stored name that is not a plain file name needs an explicit destination.
 expect_failure "$tool" extract real.dll ..
 "$tool" extract real.dll .. dotdot.txt

@@ -57,6 +57,12 @@ LIST
 diff -u expected.txt list.txt || fail "list does not print every name with its size"
 "$tool" list in | grep -q '^ *256  all-bytes.bin$' || fail "list of a folder"
 
+# A name with a control character is listed escaped, never sent to the terminal as is.
+mkdir odd
+printf 'x' >"odd/$(printf 'bad\033[31mred')"
+"$tool" pack odd odd.dll
+"$tool" list odd.dll | grep -qF '  BAD\x1B[31MRED' || fail "a control character in a name was not escaped"
+
 # Extract round-trips the bytes, found without regard to case, into a folder, a named
 # file, or the current folder.
 mkdir out

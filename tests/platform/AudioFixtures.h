@@ -168,6 +168,19 @@ inline std::vector<int16_t> mixFrames(int frames)
     return out;
 }
 
+// Mixes `seconds` of output in frame-sized steps and runs the queued callbacks after each
+// step, as the frame cycle does.
+inline void playFor(double seconds)
+{
+    int frames = static_cast<int>(seconds * 44100);
+    while (frames > 0) {
+        int step = std::min(frames, 1455);
+        mixFrames(step);
+        audio::dispatchPendingCallbacks();
+        frames -= step;
+    }
+}
+
 inline int peak(const std::vector<int16_t>& samples)
 {
     int best = 0;

@@ -1,7 +1,10 @@
 #include "xui/Container.h"
+#include "xui/Cursor.h"
 #include "xui/Document.h"
 #include "xui/ElementClass.h"
 #include "xui/Group.h"
+#include "xui/Kern.h"
+#include "xui/ResourceClasses.h"
 
 // The element classes of unprefixed tags. Each entry is defined next to its class (see
 // xui/ElementClass.h); add one line in your section. The order of the lines does not
@@ -29,6 +32,11 @@ const std::vector<const ElementClass*>& coreElementClasses()
         &kClockTag,
 
         // Textures, fonts, kerning and cursors.
+        &kTextureClass,
+        &kFontClass,
+        &Kern::elementClass,
+        &Cursor::elementClass,
+        &CursorShape::elementClass,
 
         // End of textures, fonts, kerning and cursors.
 

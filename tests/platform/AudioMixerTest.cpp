@@ -290,6 +290,13 @@ TEST_F(MixerTest, UnusableDataGivesNoHandle)
         { "wav without frames", constantWav(0, 1000) },
         { "ogg first page only", Bytes(ogg.begin(), ogg.begin() + 58) },
         { "ogg signature then zeros", [] { Bytes b(4000, 0); std::memcpy(b.data(), "OggS", 4); return b; }() },
+        { "ogg with an absurd rate", [&ogg] {
+             // The identification packet starts at byte 28; its rate field at 12 within it.
+             Bytes b = ogg;
+             b[40] = 0xff, b[41] = 0xff, b[42] = 0xff, b[43] = 0x7f;
+             resealOggPages(b);
+             return b;
+         }() },
     };
     for (const Case& c : cases) {
         const uint8_t* data = c.bytes.empty() ? nullptr : c.bytes.data();

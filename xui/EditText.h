@@ -56,6 +56,7 @@ public:
     int anchor() const { return m_anchor; }
     bool hasSelection() const { return m_anchor >= 0 && m_anchor != m_caret; }
     std::string selectedText() const;
+    void clearSelection() { m_anchor = -1; }
 
     int maximumLength() const { return m_maximumLength; }
     void setMaximumLength(int length) { m_maximumLength = length; }

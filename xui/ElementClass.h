@@ -35,7 +35,10 @@
 // The fields: the prefix ("" or "kx"), the tag without prefix, the kind the tag creates,
 // the function that creates it (null: the tag is known but creates nothing), the function
 // that applies the class's own attribute set (null: none), and for containers that keep
-// non-widget elements in a list of their own, the function that takes them (null: none).
+// non-widget elements in a list of their own, the function that takes them (null: none),
+// and for the classes the pixel-exact hit tester samples (check box 4, image 8, slider 10,
+// card 102), the function that names the textures it samples (null: the widget is never
+// hit there). Later fields can be left out of the braces.
 //
 // Which attribute sets run: the loader first sets "id", "flags", the container automatic
 // bounds and a widget's "x", "y", "w", "h" and "clip" itself. Then, for an unprefixed tag,
@@ -60,12 +63,18 @@
 namespace quillory {
 
 class AttributeContext;
+class Surface;
+class Widget;
 
 using CreateElementFunction = std::unique_ptr<Element> (*)();
 using ApplyAttributesFunction = void (*)(AttributeContext& attributes);
 // Takes ownership of `element` (not a widget) written inside `container`; false leaves
 // it to the loader.
 using AdoptElementFunction = bool (*)(Element& container, std::unique_ptr<Element>& element);
+// Fills `textures` with the textures a pixel-exact hit test samples, in order (a check
+// box: the texture of its current state; an image: its whole texture; a slider: the back,
+// then the knob; a card: its current face) and returns how many it filled (at most 2).
+using HitTexturesFunction = int (*)(const Widget& widget, const Surface* textures[2]);
 
 struct ElementClass {
     const char* prefix;
@@ -74,6 +83,7 @@ struct ElementClass {
     CreateElementFunction create { nullptr };
     ApplyAttributesFunction apply { nullptr };
     AdoptElementFunction adopt { nullptr };
+    HitTexturesFunction hitTextures { nullptr };
 };
 
 template <class T>
@@ -85,5 +95,7 @@ std::unique_ptr<Element> createElement()
 // The class lists (xui/CoreClasses.cpp, xui/GameClasses.cpp).
 const std::vector<const ElementClass*>& coreElementClasses();
 const std::vector<const ElementClass*>& gameElementClasses();
+// The first listed class (core list first) whose tag creates `kind`, or null.
+const ElementClass* elementClassOfKind(ElementKind kind);
 
 }

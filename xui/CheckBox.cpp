@@ -97,9 +97,17 @@ void applyCheckBoxAttributes(AttributeContext& a)
     applyAutomaticSize(a, box, { box.texture(CheckBox::Off), box.texture(CheckBox::On) });
 }
 
+int checkBoxHitTextures(const Widget& widget, const Surface* textures[2])
+{
+    const auto& box = static_cast<const CheckBox&>(widget);
+    textures[0] = box.texture(box.state());
+    return 1;
+}
+
 }
 
 const ElementClass CheckBox::elementClass { "", "checkbox", CheckBox::Kind, createElement<CheckBox>,
-    applyCheckBoxAttributes };
+    applyCheckBoxAttributes, nullptr,
+    checkBoxHitTextures };
 
 }

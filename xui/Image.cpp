@@ -213,8 +213,15 @@ void applyImageAttributes(AttributeContext& a)
     applyAutomaticSize(a, image, { image.texture() });
 }
 
+int imageHitTextures(const Widget& widget, const Surface* textures[2])
+{
+    textures[0] = static_cast<const Image&>(widget).texture();
+    return 1;
 }
 
-const ElementClass Image::elementClass { "", "image", Image::Kind, createElement<Image>, applyImageAttributes };
+}
+
+const ElementClass Image::elementClass { "", "image", Image::Kind, createElement<Image>, applyImageAttributes, nullptr,
+    imageHitTextures };
 
 }

@@ -138,8 +138,17 @@ void applySliderAttributes(AttributeContext& a)
     applyAutomaticSize(a, slider, { slider.backTexture(), slider.knobTexture() });
 }
 
+int sliderHitTextures(const Widget& widget, const Surface* textures[2])
+{
+    const auto& slider = static_cast<const Slider&>(widget);
+    textures[0] = slider.backTexture();
+    textures[1] = slider.knobTexture();
+    return 2;
 }
 
-const ElementClass Slider::elementClass { "", "slider", Slider::Kind, createElement<Slider>, applySliderAttributes };
+}
+
+const ElementClass Slider::elementClass { "", "slider", Slider::Kind, createElement<Slider>, applySliderAttributes, nullptr,
+    sliderHitTextures };
 
 }

@@ -1,12 +1,15 @@
 #include "xui/Button.h"
 #include "xui/CheckBox.h"
 #include "xui/Container.h"
+#include "xui/Cursor.h"
 #include "xui/Document.h"
 #include "xui/ElementClass.h"
 #include "xui/Frame.h"
 #include "xui/Group.h"
 #include "xui/Image.h"
+#include "xui/Kern.h"
 #include "xui/Label.h"
+#include "xui/ResourceClasses.h"
 #include "xui/Slider.h"
 
 // The element classes of unprefixed tags. Each entry is defined next to its class (see
@@ -35,6 +38,11 @@ const std::vector<const ElementClass*>& coreElementClasses()
         &kClockTag,
 
         // Textures, fonts, kerning and cursors.
+        &kTextureClass,
+        &kFontClass,
+        &Kern::elementClass,
+        &Cursor::elementClass,
+        &CursorShape::elementClass,
 
         // End of textures, fonts, kerning and cursors.
 

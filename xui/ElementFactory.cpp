@@ -59,10 +59,10 @@ namespace {
 
 }
 
-CoreFactory::CoreFactory()
+CoreFactory::CoreFactory(const std::vector<const ElementClass*>& classes)
     : ElementFactory("", "")
 {
-    registerClasses(coreElementClasses());
+    registerClasses(classes);
 }
 
 void CoreFactory::applyAttributes(Element* parent, Element& element, const AttributeList& attributes,
@@ -80,10 +80,10 @@ void CoreFactory::applyAttributes(Element* parent, Element& element, const Attri
     }
 }
 
-GameFactory::GameFactory()
+GameFactory::GameFactory(const std::vector<const ElementClass*>& classes)
     : ElementFactory("kx", "")
 {
-    registerClasses(gameElementClasses());
+    registerClasses(classes);
 }
 
 void GameFactory::applyAttributes(Element* parent, Element& element, const AttributeList& attributes,

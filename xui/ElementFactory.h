@@ -49,7 +49,7 @@ private:
 // the first the element answers applies, so derived classes get their base's set.
 class CoreFactory : public ElementFactory {
 public:
-    CoreFactory();
+    explicit CoreFactory(const std::vector<const ElementClass*>& classes = coreElementClasses());
     void applyAttributes(Element* parent, Element& element, const AttributeList& attributes,
         IdRegistry& registry) override;
 };
@@ -57,7 +57,7 @@ public:
 // The factory of "kx:" tags; the core set is applied before its own (base prefix "").
 class GameFactory : public ElementFactory {
 public:
-    GameFactory();
+    explicit GameFactory(const std::vector<const ElementClass*>& classes = gameElementClasses());
     void applyAttributes(Element* parent, Element& element, const AttributeList& attributes,
         IdRegistry& registry) override;
 };

@@ -19,10 +19,8 @@ void printUsage(std::FILE* out)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        printUsage(stderr);
-        return 2;
-    }
+    if (argc < 2)
+        return commandError("no command given (try quillory-data --help)");
     std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         printUsage(stdout);

@@ -3,6 +3,9 @@
 # the CLIPBOARD selection by another program is pasted with Ctrl+V (its line break dropped),
 # and the selected name copied with Ctrl+C can be read back by another program.
 set -euo pipefail
+# Sanitized builds: leaks inside SDL itself are not the game's. The slow unwinder names the
+# frames of libraries SDL loaded and unloaded again, so the suppressions can match them.
+export LSAN_OPTIONS="suppressions=${QUILLORY_SOURCE_DIR:?}/tests/lsan-suppressions.txt:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 bin=${QUILLORY_BINARY_DIR:?}/tests/clipboard_probe
 for tool in Xvfb xclip xdotool; do
@@ -84,8 +87,8 @@ xdotool key --clearmodifiers End x
 wait_for "text: ZoeSmithx"
 
 touch "$work/stop"
-wait "$probe_pid"
-status=$?
+status=0
+wait "$probe_pid" || status=$?
 probe_pid=
 [ "$status" -eq 0 ] || { echo "clipboard.sh: the probe failed" >&2; cat "$work/err" >&2; exit 1; }
 echo "clipboard.sh: paste and copy through the X11 clipboard work"

@@ -1,4 +1,5 @@
 #include "RectPrinting.h"
+#include "platform/DiagnosticLog.h"
 #include "platform/Painter.h"
 #include "platform/Surface.h"
 #include "xui/Container.h"
@@ -9,6 +10,9 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 using namespace quillory;
@@ -169,4 +173,62 @@ TEST(RenderTraversal, NothingOutsideADocument)
     loose.add(swatch);
     RenderTraversal(painter).run(&loose);
     EXPECT_TRUE(swatch->clips.empty());
+}
+
+TEST(RenderTraversal, TraceLinesGoToTheDiagnosticLogOnlyWhenSwitchedOn)
+{
+    std::string path = std::string(QUILLORY_BINARY_DIR) + "/render-trace-test.log";
+    std::remove(path.c_str());
+    auto readLines = [&] {
+        std::vector<std::string> lines;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    };
+
+    Scene scene;
+    auto* panel = new Panel({ 100, 100, 300, 300 });
+    scene.document.add(panel);
+    auto* swatch = new Swatch({ 10, 10, 50, 50 }, 255, 0, 0);
+    panel->add(swatch);
+    scene.document.validate();
+
+    // Off by default, and a path alone does not switch it on.
+    DiagnosticLog::setPath(path);
+    swatch->invalidate({ 0, 0, 20, 20 });
+    scene.frame();
+    EXPECT_TRUE(readLines().empty());
+
+    DiagnosticLog::setEnabled(true);
+    swatch->invalidate({ 0, 0, 20, 20 });
+    scene.frame();
+    Widget orphan(9);
+    orphan.setRect({ 0, 0, 5, 5 }, Notify::No);
+    orphan.invalidateSelf();
+    DiagnosticLog::setEnabled(false);
+    DiagnosticLog::setPath("");
+    EXPECT_EQ(readLines(),
+        (std::vector<std::string> {
+            "  invalidate rect: frame",
+            "      local: 0,0 20,20",
+            "      world: 110,110 10,10",
+            "  document invalid areas:",
+            "      110,110 10,10",
+            "rendering: container 100,100 300,300",
+            "render: 110,110 10,10",
+            "  clip: 110,110 10,10",
+            "    done.",
+            "rendering: frame 10,10 50,50",
+            "render: 10,10 10,10",
+            "  clip: 10,10 10,10",
+            "    done.",
+            "DOCUMENT VALIDATE",
+            // Once from placing the widget, once from the explicit request.
+            "  invalidate rect: label",
+            "  no document found!",
+            "  invalidate rect: label",
+            "  no document found!",
+        }));
+    std::remove(path.c_str());
 }

@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include "platform/Painter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ResourceLibrary.h"
 
@@ -267,6 +268,18 @@ TEST(Surface, SetAlphaClampsAndSwitchesPerSurfaceAlphaOn)
         EXPECT_NE(surface.surface()->flags & SDL_SRCALPHA, 0u);
         EXPECT_EQ(surface.surface()->format->alpha, stored) << given;
     }
+
+    // Switched off, a copy is exact: clear pixels overwrite the target.
+    Surface target(Surface::createCanvas(2, 2));
+    fill(target.surface(), { 9, 9, 9, 255 });
+    fill(surface.surface(), { 1, 2, 3, 0 });
+    surface.switchAlphaOff();
+    EXPECT_EQ(surface.surface()->flags & SDL_SRCALPHA, 0u);
+    EXPECT_EQ(surface.surface()->format->alpha, 255);
+    Painter painter(target);
+    painter.setClip(target.bounds());
+    painter.blit(surface, 0, 0);
+    EXPECT_EQ(rgbaAt(target.surface(), 1, 1), (Rgba { 1, 2, 3, 0 }));
 }
 
 TEST(Surface, ChannelAtReadsEveryDepth)

@@ -142,6 +142,36 @@ void BM_FullCanvasCopy(benchmark::State& state)
 }
 BENCHMARK(BM_FullCanvasCopy)->Arg(static_cast<int>(Layout::Canvas))->Arg(static_cast<int>(Layout::Screen));
 
+// A whole opaque picture with an alpha channel, blended at full surface alpha: the game's
+// blitter stores it group by group, SDL's per-pixel-alpha blit checks every pixel.
+void opaqueCanvasBlend(benchmark::State& state, Blitter blitter)
+{
+    SDL_Surface* image = Surface::createCanvas(CanvasWidth, CanvasHeight);
+    SDL_FillRect(image, nullptr, 0xFF336699u);
+    SDL_SetAlpha(image, SDL_SRCALPHA, 255);
+    SDL_Surface* target = makeTarget(Layout::Canvas);
+    for (auto _ : state) {
+        if (blitter == Blitter::Game)
+            AlphaBlitter::blit(image, nullptr, target, nullptr);
+        else
+            SDL_UpperBlit(image, nullptr, target, nullptr);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * CanvasWidth * CanvasHeight);
+    SDL_FreeSurface(image);
+    SDL_FreeSurface(target);
+}
+void BM_GameFullCanvasOpaqueBlend(benchmark::State& state)
+{
+    opaqueCanvasBlend(state, Blitter::Game);
+}
+void BM_SdlFullCanvasOpaqueBlend(benchmark::State& state)
+{
+    opaqueCanvasBlend(state, Blitter::Sdl);
+}
+BENCHMARK(BM_GameFullCanvasOpaqueBlend);
+BENCHMARK(BM_SdlFullCanvasOpaqueBlend);
+
 // A screen transition: the whole element image faded onto the canvas with per-surface
 // alpha 128 (every pixel blended).
 void BM_FullCanvasFadeBlit(benchmark::State& state)

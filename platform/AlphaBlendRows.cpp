@@ -245,6 +245,7 @@ void blendArea(const uint8_t* sourceRow, int sourcePitch, uint8_t* targetRow, in
     int width, int height, const PixelRules& rules)
 {
     const VectorUnit unit = vectorUnit();
+    (void)unit;
     for (int row = 0; row < height; ++row) {
         const uint32_t* source = reinterpret_cast<const uint32_t*>(sourceRow);
         uint32_t* target = reinterpret_cast<uint32_t*>(targetRow);

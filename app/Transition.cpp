@@ -8,12 +8,16 @@
 #include "xui/RectList.h"
 #include "xui/RenderTraversal.h"
 
+#include <cmath>
+
 namespace quillory {
 
 namespace {
 
     constexpr int CanvasWidth = 800;
     constexpr int CanvasHeight = 600;
+    // A value this close to the end counts as the end.
+    constexpr float EndTolerance = 1e-4f;
 
     // Black over the whole canvas at `alpha` (0 to 255).
     void fillBlack(Painter& painter, int32_t alpha)
@@ -221,6 +225,10 @@ bool Transition::step()
             if (m_value < m_end)
                 m_value = m_end;
         }
+        // Repeated float steps land a hair short of the end (1 - 5 * 0.2 is 4.8e-8), which
+        // would cost a fade from 1 to 0 a whole extra frame over one from 0 to 1.
+        if (std::fabs(m_end - m_value) < EndTolerance)
+            m_value = m_end;
         return false;
     }
     if (!m_finishing) {

@@ -120,6 +120,30 @@ TEST_F(TransitionTest, ScreenFadeEndsAfterFiveFramesShowsTheEndOnceMoreAndCallsB
     EXPECT_EQ(called, 1);
 }
 
+TEST_F(TransitionTest, FadesTakeTheSameFramesInBothDirections)
+{
+    struct Case {
+        float from, to, speed;
+        int frames; // until the callback
+    };
+    const Case cases[] = {
+        { 0.0f, 1.0f, 0.2f, 7 }, { 1.0f, 0.0f, 0.2f, 7 }, { 1.0f, 0.0f, 0.05f, 22 },
+        { 0.0f, 1.0f, 0.05f, 22 }, { 0.5f, 1.0f, 0.2f, 5 }, { 0.75f, 1.0f, 0.12f, 5 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << " at " << c.speed);
+        int called = 0;
+        m_transition.setSpeed(c.speed);
+        ASSERT_TRUE(m_transition.startScreen(c.from, c.to, countCall, &called));
+        int frames = 0;
+        while (!called && frames < 100) {
+            frame();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 TEST_F(TransitionTest, RequestsWhileAFadeRunsAreIgnoredAndNeverCallBack)
 {
     int first = 0;

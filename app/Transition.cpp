@@ -138,6 +138,7 @@ void Transition::drawElementImage()
         painter.translate(world.x - widget->x(), world.y - widget->y());
         widget->render(painter);
     }
+    m_elementArea = coveredBounds(m_elementImage);
     m_elementImage.setAlpha(255);
 }
 
@@ -163,16 +164,17 @@ void Transition::captureScene(Surface& screen, Document& scene)
         fillBlack(painter, 191);
 }
 
-void Transition::darkenForElement(Painter& painter) const
+int32_t Transition::elementDarkening() const
 {
     if (m_overlayFlags & OverlayGrowingHalf)
-        fillBlack(painter, static_cast<int32_t>(m_value * 127.5f));
-    else if (m_overlayFlags & OverlayGrowingDark)
-        fillBlack(painter, static_cast<int32_t>(m_value * 191.25f));
-    else if (m_overlayFlags & OverlayFixedHalf)
-        fillBlack(painter, 127);
-    else if (m_overlayFlags & OverlayFixedDark)
-        fillBlack(painter, 191);
+        return static_cast<int32_t>(m_value * 127.5f);
+    if (m_overlayFlags & OverlayGrowingDark)
+        return static_cast<int32_t>(m_value * 191.25f);
+    if (m_overlayFlags & OverlayFixedHalf)
+        return 127;
+    if (m_overlayFlags & OverlayFixedDark)
+        return 191;
+    return 0;
 }
 
 void Transition::drawFrame(Surface& screen, Document& scene)
@@ -181,21 +183,20 @@ void Transition::drawFrame(Surface& screen, Document& scene)
         return;
     if (m_captureNeeded)
         captureScene(screen, scene);
-    copyWholeSurface(m_snapshot, screen);
-
-    Painter painter(screen);
-    painter.setClip(RectList::Canvas);
+    // The snapshot and the black over it go onto the screen in one pass.
     if (m_kind == TransitionScreen) {
-        fillBlack(painter, static_cast<int32_t>(m_value * 255.0f));
+        copyDarkened(m_snapshot, screen, static_cast<int32_t>(m_value * 255.0f));
     } else {
-        darkenForElement(painter);
+        copyDarkened(m_snapshot, screen, elementDarkening());
         int alpha = 255;
         if (m_value < 0.0f)
             alpha = 0;
         else if (m_value < 1.0f)
             alpha = static_cast<int>(m_value * 255.0f);
         m_elementImage.setAlpha(alpha);
-        copyWholeSurface(m_elementImage, screen);
+        // Outside its covered area the element image is fully transparent and leaves the
+        // screen as it is, so only that area is blended.
+        copySurfaceArea(m_elementImage, m_elementArea, screen);
     }
 
     if (!step())

@@ -85,7 +85,8 @@ public:
 private:
     void captureScene(Surface& screen, Document& scene);
     void drawElementImage();
-    void darkenForElement(Painter& painter) const;
+    // The alpha of the black laid over the scene in this frame of an element fade.
+    int32_t elementDarkening() const;
     // Moves the value one step towards the end; true when the fade is over.
     bool step();
     void putElementBack();
@@ -113,6 +114,8 @@ private:
     // Holds the faded element while it is out of the scene.
     Document m_offscreen;
     Surface m_elementImage;
+    // Where the element image is not fully transparent.
+    Rect m_elementArea;
     Surface m_snapshot;
 };
 

@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace quillory {
 
@@ -35,6 +33,32 @@ bool writeAll(int fd, const void* data, size_t size)
     return true;
 }
 
+// Creates a new temporary file beside `path`. O_EXCL makes sure it is a file of our own,
+// and the usual creation rights (with the user's umask) apply to the finished file.
+int createTemporary(const std::string& path, std::string& temporary)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
+void syncFolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 }
 
 bool writeFileAtomically(const std::string& path, const void* data, size_t size, std::string* error)
@@ -43,18 +67,12 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size,
         errno = EISDIR;
         return fail(error, "cannot write '" + path + "'");
     }
-    std::string pattern = path + ".tmp.XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = ::mkstemp(name.data());
+    std::string temporary;
+    int fd = createTemporary(path, temporary);
     if (fd < 0)
         return fail(error, "cannot create a temporary file beside '" + path + "'");
-    std::string temporary = name.data();
 
-    // mkstemp makes the file private to its owner; a written file gets the usual rights.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
     int savedErrno = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -69,6 +87,7 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size,
         errno = savedErrno;
         return fail(error, "cannot write '" + path + "'");
     }
+    syncFolderOf(path);
     return true;
 }
 

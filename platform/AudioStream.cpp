@@ -1,10 +1,24 @@
 #include "platform/AudioStream.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/VolumeControl.h"
+#include "xui/AttributeContext.h"
 
 #include <limits>
 
 namespace quillory {
+
+namespace {
+
+    void applyAudioStreamAttributes(AttributeContext& a)
+    {
+        if (a.has("uri"))
+            static_cast<AudioStream&>(a.element).load(a.text("uri"));
+    }
+
+}
+
+const ElementClass AudioStream::elementClass { "", "audiostream", AudioStream::Kind, createElement<AudioStream>,
+    applyAudioStreamAttributes };
 
 AudioStream::AudioStream()
     : Resource(Kind)

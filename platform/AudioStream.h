@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Audio.h"
+#include "xui/ElementClass.h"
 #include "xui/Resource.h"
 
 #include <cstdint>
@@ -13,6 +14,7 @@ namespace quillory {
 // one is not taken. Without a loaded stream every operation does nothing.
 class AudioStream : public Resource {
 public:
+    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 17;
     using SlideCallback = void (*)(void* argument, AudioStream* stream);
 

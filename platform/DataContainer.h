@@ -30,8 +30,8 @@ public:
 // or is malformed.
 std::unique_ptr<DataContainer> openDataContainer(const std::string& path);
 
-// The lookup key of a data file name: ASCII letters folded to upper case, as resource
-// names are stored.
+// The lookup key of a data file name: every letter in its upper-case form, as Windows
+// compares resource names.
 std::string foldDataName(const std::string& name);
 
 }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <new>
 
 namespace quillory {
 
@@ -67,9 +68,14 @@ std::optional<std::vector<uint8_t>> readLibrary(const std::string& name)
 
 std::optional<std::vector<uint8_t>> readDataFile(const std::string& name)
 {
-    if (isDiskPath(name))
-        return readDisk(name);
-    return readLibrary(name);
+    // A file too large for memory is a failed read, like any other.
+    try {
+        if (isDiskPath(name))
+            return readDisk(name);
+        return readLibrary(name);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 }

@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 namespace quillory {
 
 namespace {
 
-// Reads the whole regular file; false when it cannot be read or changes size meanwhile.
+// Reads the whole regular file; false when it cannot be read or ends before its size.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -22,7 +23,13 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0
         && info.st_size <= 0x7FFFFFFF;
     if (ok) {
-        bytes.assign(static_cast<size_t>(info.st_size), 0);
+        try {
+            bytes.assign(static_cast<size_t>(info.st_size), 0);
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
+    }
+    if (ok) {
         size_t done = 0;
         while (ok && done < bytes.size()) {
             ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);

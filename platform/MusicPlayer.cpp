@@ -1,8 +1,26 @@
 #include "platform/MusicPlayer.h"
 #include "platform/AudioStream.h"
 #include "platform/MusicTrack.h"
+#include "xui/AttributeContext.h"
 
 namespace quillory {
+
+namespace {
+
+    // The player becomes the one the tracks after it join.
+    void applyMusicPlayerAttributes(AttributeContext& a)
+    {
+        auto& player = static_cast<MusicPlayer&>(a.element);
+        player.setCrossFadeInterval(a.number("crossfadeinterval"));
+        player.setFadeInInterval(a.number("fadeininterval"));
+        player.setFadeOutInterval(a.number("fadeoutinterval"));
+        a.state.musicPlayer = &player;
+    }
+
+}
+
+const ElementClass MusicPlayer::elementClass { "", "musicplayer", MusicPlayer::Kind, createElement<MusicPlayer>,
+    applyMusicPlayerAttributes };
 
 MusicPlayer::MusicPlayer()
     : Resource(Kind)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xui/ElementClass.h"
 #include "xui/Resource.h"
 
 #include <string>
@@ -16,6 +17,7 @@ class MusicTrack;
 // requests are ignored. The tracks are not owned.
 class MusicPlayer : public Resource {
 public:
+    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 19;
 
     MusicPlayer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "xui/ElementClass.h"
 #include "xui/Resource.h"
 
 #include <string>
@@ -12,6 +13,7 @@ class AudioStream;
 // that plays it, which the track does not own.
 class MusicTrack : public Resource {
 public:
+    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 20;
 
     MusicTrack();

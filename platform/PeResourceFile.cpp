@@ -328,6 +328,9 @@ std::unique_ptr<PeResourceFile> PeResourceFile::open(const std::string& path)
         return nullptr;
     }
     size_t size = static_cast<size_t>(info.st_size);
+    // A private read-only mapping: the pages stay readable after the descriptor is closed.
+    // The pack tool replaces libraries by renaming a new file over the old one, which leaves
+    // this mapping on the old file intact.
     void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (mapping == MAP_FAILED)

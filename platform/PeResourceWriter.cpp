@@ -117,11 +117,18 @@ bool PeResourceWriter::add(const std::string& name, std::vector<uint8_t> bytes, 
 
 std::optional<std::vector<uint8_t>> PeResourceWriter::build(std::string& error) const
 {
-    // Windows finds named resources by a binary search over names in code unit order.
+    // Windows finds named resources by a binary search over their upper-case forms, so the
+    // entries are sorted by those (unique, as add() makes sure) in code unit order.
+    std::vector<std::pair<std::u16string, const File*>> sorted;
+    for (const File& file : m_files) {
+        std::u16string key;
+        utf8ToUtf16(foldDataName(utf16ToUtf8(file.name)), key);
+        sorted.emplace_back(std::move(key), &file);
+    }
+    std::sort(sorted.begin(), sorted.end());
     std::vector<const File*> files;
-    for (const File& file : m_files)
-        files.push_back(&file);
-    std::sort(files.begin(), files.end(), [](const File* a, const File* b) { return a->name < b->name; });
+    for (const auto& entry : sorted)
+        files.push_back(entry.second);
     if (files.size() > 0xFFFF) {
         error = "too many data files for one resource library";
         return std::nullopt;

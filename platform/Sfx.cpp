@@ -1,7 +1,25 @@
 #include "platform/Sfx.h"
 #include "platform/ResourceLibrary.h"
+#include "xui/AttributeContext.h"
 
 namespace quillory {
+
+namespace {
+
+    // "loop" is applied before "uri", whatever their order in the tag, because the loop
+    // setting is fixed when the sample loads.
+    void applySfxAttributes(AttributeContext& a)
+    {
+        auto& sfx = static_cast<Sfx&>(a.element);
+        if (a.has("loop"))
+            sfx.setLoop(a.boolean("loop"));
+        if (a.has("uri"))
+            sfx.load(a.text("uri"));
+    }
+
+}
+
+const ElementClass Sfx::elementClass { "", "sfx", Sfx::Kind, createElement<Sfx>, applySfxAttributes };
 
 Sfx::Sfx()
     : Resource(Kind)

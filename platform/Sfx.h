@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Audio.h"
+#include "xui/ElementClass.h"
 #include "xui/Resource.h"
 
 #include <cstdint>
@@ -12,6 +13,7 @@ namespace quillory {
 // sounds starts it over. Without a loaded sample every operation does nothing.
 class Sfx : public Resource {
 public:
+    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 21;
 
     Sfx();

@@ -1,3 +1,7 @@
+#include "platform/AudioStream.h"
+#include "platform/MusicPlayer.h"
+#include "platform/MusicTrack.h"
+#include "platform/Sfx.h"
 #include "xui/Button.h"
 #include "xui/CheckBox.h"
 #include "xui/Container.h"
@@ -57,6 +61,10 @@ const std::vector<const ElementClass*>& coreElementClasses()
         // End of widgets.
 
         // Sound and music: audiostream, sfx, musicplayer, musictrack.
+        &AudioStream::elementClass,
+        &Sfx::elementClass,
+        &MusicPlayer::elementClass,
+        &MusicTrack::elementClass,
 
         // End of sound and music.
     };

@@ -53,7 +53,7 @@ bool openDevice(Output& output)
     wanted.samples = 1024;
     wanted.callback = &fillFromDevice;
     wanted.userdata = &output;
-    // Without an "obtained" spec SDL converts to the device's format for us.
+    // Without a second format to report back, SDL converts to the device's format for us.
     if (SDL_OpenAudio(&wanted, nullptr) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -11,7 +11,10 @@
 namespace quillory::audio {
 
 // The mixer's state and its mixing loop. Every public operation takes the lock; mix() runs
-// on the audio thread (or the caller's, on the null output) and never allocates.
+// on the audio thread (or the caller's, on the null output). Mixing itself allocates
+// nothing: sounds are decoded whole at load, and a stream's Ogg Vorbis read goes into a
+// buffer of its own (libvorbis keeps its working memory with the stream). Decoding at load
+// and freeing happen outside the lock, so the audio thread waits only for table changes.
 class Mixer {
 public:
     Mixer();

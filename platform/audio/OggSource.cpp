@@ -11,6 +11,13 @@ namespace {
 // Reads that fail in a row (holes in the data) before the sound is given up.
 constexpr int MaxFailedReads = 16;
 
+// The sample rates a real sound file has. A damaged header outside them would make the
+// resampler read thousands of frames for each one it writes.
+bool usableLayout(const vorbis_info* info)
+{
+    return info && info->channels >= 1 && info->rate >= 1000 && info->rate <= 384000;
+}
+
 }
 
 std::unique_ptr<OggSource> OggSource::open(const uint8_t* data, size_t size)
@@ -25,7 +32,7 @@ std::unique_ptr<OggSource> OggSource::open(const uint8_t* data, size_t size)
         return nullptr;
     source->m_fileOpen = true;
     vorbis_info* info = ov_info(&source->m_file, -1);
-    if (!info || info->channels < 1 || info->rate < 1)
+    if (!usableLayout(info))
         return nullptr;
     source->m_channels = info->channels;
     source->m_step = static_cast<double>(info->rate) / OutputFrequency;
@@ -103,7 +110,7 @@ bool OggSource::refill(Looping looping)
         if (bytes > 0) {
             // A chained file may change its layout between links.
             vorbis_info* info = ov_info(&m_file, link);
-            if (!info || info->channels < 1 || info->rate < 1)
+            if (!usableLayout(info))
                 return false;
             m_channels = info->channels;
             m_step = static_cast<double>(info->rate) / OutputFrequency;

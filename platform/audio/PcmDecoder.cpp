@@ -22,15 +22,15 @@ std::optional<Pcm> decodeWav(const uint8_t* data, size_t size)
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw)
         return std::nullopt;
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec format {};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length))
         return std::nullopt;
 
     std::optional<Pcm> result;
     SDL_AudioCVT cvt {};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, OutputFrequency) >= 0
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, 2, OutputFrequency) >= 0
         && length > 0 && cvt.len_mult > 0
         && length <= std::numeric_limits<int>::max() / static_cast<unsigned>(cvt.len_mult)) {
         std::vector<Uint8> work(static_cast<size_t>(length) * cvt.len_mult);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "DataPackFixture.h"
+
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace quillory;
@@ -285,6 +290,13 @@ TEST_F(MixerTest, UnusableDataGivesNoHandle)
         { "wav without frames", constantWav(0, 1000) },
         { "ogg first page only", Bytes(ogg.begin(), ogg.begin() + 58) },
         { "ogg signature then zeros", [] { Bytes b(4000, 0); std::memcpy(b.data(), "OggS", 4); return b; }() },
+        { "ogg with an absurd rate", [&ogg] {
+             // The identification packet starts at byte 28; its rate field at 12 within it.
+             Bytes b = ogg;
+             b[40] = 0xff, b[41] = 0xff, b[42] = 0xff, b[43] = 0x7f;
+             resealOggPages(b);
+             return b;
+         }() },
     };
     for (const Case& c : cases) {
         const uint8_t* data = c.bytes.empty() ? nullptr : c.bytes.data();
@@ -350,6 +362,64 @@ TEST(MixerLifetimeTest, NothingWorksWithoutTheOutput)
     audio::shutdown();
     EXPECT_EQ(audio::sampleGetChannel(sample), 0u);
     EXPECT_FALSE(audio::init(-1, 0, 0, nullptr));
+}
+
+// SDL's disk driver stands in for a sound card: a real audio thread pulls the mix and
+// writes it to a file, so the device path runs as it does with hardware.
+TEST(MixerDeviceTest, SampleAndStreamPlayTogetherOnARealOutputThread)
+{
+    TempFolder folder;
+    std::string output = folder.file("out.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    bool started = audio::init(-1, 44100, 256, nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(started);
+    if (!audio::hasDevice()) {
+        audio::shutdown();
+        GTEST_SKIP() << "SDL has no disk audio driver here";
+    }
+    int16_t none[2] {};
+    EXPECT_EQ(audio::mixForTest(none, 1), 0);
+
+    Bytes effect = constantWav(1000, 1000);
+    Bytes music = constantWav(1000, 3000);
+    audio::setSampleVolume(50);
+    audio::setStreamVolume(100);
+    audio::Handle sample = audio::sampleLoad(effect.data(), size32(effect), Looping::On);
+    audio::Handle stream = audio::streamCreate(music.data(), size32(music));
+    audio::channelPlay(audio::sampleGetChannel(sample), PlayFrom::Start);
+    audio::channelPlay(stream, PlayFrom::Start);
+
+    struct Seen {
+        int calls { 0 };
+        std::thread::id thread;
+    } seen;
+    audio::channelSetSlideEnd(stream, [](audio::Handle, void* user) {
+        auto* s = static_cast<Seen*>(user);
+        ++s->calls;
+        s->thread = std::this_thread::get_id();
+    }, &seen);
+    audio::channelSlideVolume(stream, 100, 50);
+    for (int i = 0; i < 500 && seen.calls == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio::dispatchPendingCallbacks();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    audio::shutdown();
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.thread, std::this_thread::get_id());
+
+    Bytes written = readBytes(output);
+    ASSERT_GE(written.size(), 4u * 4410);
+    // Both sound at once, each scaled by its own global volume: 500 + 3000.
+    int both = 0;
+    for (size_t i = 0; i + 1 < written.size(); i += 2) {
+        auto value = static_cast<int16_t>(written[i] | (written[i + 1] << 8));
+        if (value == 3500)
+            ++both;
+    }
+    EXPECT_GT(both, 2 * 4410);
 }
 
 }

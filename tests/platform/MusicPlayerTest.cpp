@@ -1,7 +1,13 @@
 #include "AudioFixtures.h"
+#include "DataPackFixture.h"
 #include "platform/AudioStream.h"
 #include "platform/MusicPlayer.h"
 #include "platform/MusicTrack.h"
+#include "platform/ResourceLibrary.h"
+#include "platform/Sfx.h"
+#include "xui/Document.h"
+#include "xui/Finder.h"
+#include "xui/XuiLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +249,59 @@ TEST_F(MusicPlayerTest, ZeroFadeIntervalsChangeAtTheNextFrames)
     audio::dispatchPendingCallbacks();
     EXPECT_EQ(m_player.current(), track(1));
     EXPECT_FALSE(stream(0).isPlaying());
+}
+
+TEST_F(MusicPlayerTest, DocumentDeclaresThePlayerItsTracksAndTheirStreams)
+{
+    TempFolder folder;
+    writeBytes(folder.file("menu.ogg"), makeOgg(0.5, 2, 44100, 440.0, 0.5f));
+    writeBytes(folder.file("spy.wav"), constantWav(1000, 3000));
+    writeBytes(folder.file("click.wav"), constantWav(100, 1000));
+    ASSERT_TRUE(ResourceLibrary::instance().open(folder.path()));
+    std::string xml = R"(<xui>
+        <audiostream id="menu" uri="menu.ogg"/>
+        <audiostream id="spy" uri="spy.wav"/>
+        <audiostream id="gone" uri="missing.ogg"/>
+        <sfx id="click" uri="click.wav" loop="true"/>
+        <musictrack name="orphan" audiostream="menu"/>
+        <musicplayer fadeininterval="0.5" fadeoutinterval="0.25" crossfadeinterval="2"/>
+        <musictrack name="mainmenu" audiostream="menu"/>
+        <musictrack name="ispy" audiostream="spy"/>
+        <musictrack name="wrongkind" audiostream="click"/>
+        <musictrack name="missing" audiostream="gone"/>
+    </xui>)";
+    std::unique_ptr<Document> document = loadDocumentFromMemory(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
+    ASSERT_TRUE(document);
+    auto* player = Finder::findFirst<MusicPlayer>(document.get());
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->fadeInInterval(), 0.5f);
+    EXPECT_FLOAT_EQ(player->fadeOutInterval(), 0.25f);
+    EXPECT_FLOAT_EQ(player->crossFadeInterval(), 2.0f);
+    ASSERT_EQ(player->trackCount(), 4);
+    EXPECT_EQ(player->trackAt(0)->name(), "mainmenu");
+    EXPECT_EQ(player->trackAt(1)->name(), "ispy");
+    EXPECT_NE(player->trackAt(0)->audioStream(), nullptr);
+    EXPECT_TRUE(player->trackAt(0)->canPlay());
+    EXPECT_TRUE(player->trackAt(1)->canPlay());
+    EXPECT_EQ(player->trackAt(2)->audioStream(), nullptr);
+    EXPECT_FALSE(player->trackAt(3)->canPlay());
+
+    // Sound effect: the loop setting holds although "uri" comes first in the tag.
+    auto* click = Finder::findFirst<Sfx>(document.get());
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->loop());
+    click->play();
+    playFor(0.1);
+    EXPECT_TRUE(click->isPlaying());
+
+    player->playByName("ispy");
+    playFor(0.6);
+    EXPECT_EQ(player->current(), player->trackAt(1));
+    player->playByName("missing");
+    playFor(0.3);
+    EXPECT_EQ(player->current(), player->trackAt(3));
+    document.reset();
+    ResourceLibrary::instance().close();
 }
 
 TEST_F(MusicPlayerTest, IntervalsAreStored)

@@ -100,6 +100,15 @@ TEST_F(PeResourceFileTest, WellFormedVariantsAreAccepted)
         { "no RAWDATA type", [](auto& image, const Layout& at) { image.at(at.resources + get32(image, at.rootEntry) - 0x80000000 + 2) = 'X'; }, 0 },
         { "bytes after the last section", [](auto& image, const Layout&) { image.resize(image.size() + 4096, 0xCC); }, 4 },
         { "data directories cut to the resource entry", [](auto& image, const Layout& at) { put32(image, at.optional + 108, 3); }, 4 },
+        { "a 32-bit library", [](auto& image, const Layout& at) {
+             // The 32-bit optional header is 16 bytes shorter: its directories start at 96
+             // instead of 112, and the section table follows it directly.
+             put16(image, at.optional, 0x10B);
+             put16(image, at.coff + 16, 224);
+             put32(image, at.optional + 92, 16);
+             std::copy(image.begin() + at.optional + 112, image.begin() + at.optional + 240 + 40, image.begin() + at.optional + 96);
+         },
+            4 },
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> image = m_good;

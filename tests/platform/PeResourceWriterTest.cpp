@@ -61,7 +61,7 @@ TEST(PeResourceWriter, StoresNamesUpperCasedOrAsGiven)
         PeResourceWriter::NameCase nameCase;
         const char* stored;
     } cases[] = {
-        { PeResourceWriter::NameCase::Upper, "CAF\xc3\xa9-MAP.PNG" },
+        { PeResourceWriter::NameCase::Upper, "CAF\xc3\x89-MAP.PNG" },
         { PeResourceWriter::NameCase::AsGiven, "caf\xc3\xa9-map.png" },
     };
     for (const Case& c : cases) {
@@ -72,13 +72,32 @@ TEST(PeResourceWriter, StoresNamesUpperCasedOrAsGiven)
         std::unique_ptr<PeResourceFile> file = PeResourceFile::parse(image.data(), image.size());
         ASSERT_TRUE(file);
         ASSERT_EQ(file->entries().size(), 1u);
-        // Only ASCII letters change case; the accented letter is kept as it is.
         EXPECT_EQ(file->entries()[0].name, c.stored);
-        const uint8_t* data = nullptr;
-        int32_t size = 0;
-        ASSERT_TRUE(file->find("CAF\xc3\xa9-map.png", data, size));
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), size), "picture");
+        // Lookup folds every letter, the accented one too, whichever way the name is stored.
+        for (const char* asked : { "caf\xc3\xa9-map.png", "CAF\xc3\x89-MAP.PNG", "Caf\xc3\x89-Map.png" }) {
+            const uint8_t* data = nullptr;
+            int32_t size = 0;
+            ASSERT_TRUE(file->find(asked, data, size)) << asked;
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(data), size), "picture");
+        }
     }
+}
+
+TEST(PeResourceWriter, KeepsNamesOutsideTheBasicPlaneWhole)
+{
+    // Stored as a UTF-16 surrogate pair and read back as the same UTF-8 name.
+    const std::string name = "smile-\xf0\x9f\x98\x80.png";
+    PeResourceWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.add(name, bytesOf("face"), error)) << error;
+    std::vector<uint8_t> image = build(writer);
+    std::unique_ptr<PeResourceFile> file = PeResourceFile::parse(image.data(), image.size());
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->entries().size(), 1u);
+    EXPECT_EQ(file->entries()[0].name, "SMILE-\xf0\x9f\x98\x80.PNG");
+    const uint8_t* data = nullptr;
+    int32_t size = 0;
+    EXPECT_TRUE(file->find(name, data, size));
 }
 
 TEST(PeResourceWriter, RefusesNamesItCannotStore)

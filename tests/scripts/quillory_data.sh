@@ -3,6 +3,8 @@
 # list it, extract every file back, read a library made by the GNU resource tools, and
 # check that bad arguments and bad files fail with one line on standard error.
 set -euo pipefail
+# Outputs are captured whole before grep reads them: with pipefail, a "grep -q" that stops
+# early would make the writer die of SIGPIPE and fail the pipeline at random.
 tool="$QUILLORY_BINARY_DIR/tools/quillory-data/quillory-data"
 fixtures="$QUILLORY_SOURCE_DIR/tests/fixtures"
 work=$(mktemp -d)
@@ -55,7 +57,13 @@ cat >expected.txt <<'LIST'
          6  WITH SPACE.TXT
 LIST
 diff -u expected.txt list.txt || fail "list does not print every name with its size"
-"$tool" list in | grep -q '^ *256  all-bytes.bin$' || fail "list of a folder"
+grep -q '^ *256  all-bytes.bin$' <<<"$("$tool" list in)" || fail "list of a folder"
+
+# A name with a control character is listed escaped, never sent to the terminal as is.
+mkdir odd
+printf 'x' >"odd/$(printf 'bad\033[31mred')"
+"$tool" pack odd odd.dll
+grep -qF '  BAD\x1B[31MRED' <<<"$("$tool" list odd.dll)" || fail "a control character in a name was not escaped"
 
 # Extract round-trips the bytes, found without regard to case, into a folder, a named
 # file, or the current folder.
@@ -80,9 +88,18 @@ all-bytes.bin RAWDATA "in/all-bytes.bin"
 RC
 x86_64-w64-mingw32-windres --preprocessor=cat real.rc -O coff -o real.o
 x86_64-w64-mingw32-ld -shared -e 0 -o real.dll real.o
-"$tool" list real.dll | grep -q '^ *256  ALL-BYTES.BIN$' || fail "list of a GNU-made library"
+grep -q '^ *256  ALL-BYTES.BIN$' <<<"$("$tool" list real.dll)" || fail "list of a GNU-made library"
 "$tool" extract real.dll all-bytes.bin real.bin
 cmp in/all-bytes.bin real.bin || fail "extract from a GNU-made library"
+
+# The same as a 32-bit library, and our own library turned into one by the GNU tools.
+x86_64-w64-mingw32-objcopy -O pei-i386 real.dll real32.dll
+grep -q 'file format pei-i386' <<<"$(x86_64-w64-mingw32-objdump -p real32.dll)" || fail "objcopy made no 32-bit library"
+"$tool" extract real32.dll ALL-BYTES.BIN real32.bin
+cmp in/all-bytes.bin real32.bin || fail "extract from a 32-bit library"
+x86_64-w64-mingw32-objcopy -O pei-i386 Resources.dll ours32.dll
+"$tool" list ours32.dll >list32.txt
+diff -u expected.txt list32.txt || fail "list of our library converted to 32 bits"
 
 # A stored name that is not a plain file name needs an explicit destination.
 expect_failure "$tool" extract real.dll ..

@@ -40,6 +40,22 @@ const DataCommand* findDataCommand(const std::string& name)
     return nullptr;
 }
 
+std::string printableName(const std::string& name)
+{
+    std::string shown;
+    for (char c : name) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 int commandError(const std::string& message)
 {
     std::fprintf(stderr, "quillory-data: %s\n", message.c_str());

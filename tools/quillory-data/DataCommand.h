@@ -28,6 +28,9 @@ std::vector<DataCommand> dataCommands();
 int commandError(const std::string& message);
 // Prints the command's usage line on standard error and returns the usage exit code.
 int commandUsage(const DataCommand& command);
+// A stored name as it may be shown on a terminal: control characters become \xNN, so a
+// hostile library cannot send escape sequences through a listing.
+std::string printableName(const std::string& name);
 // The registered command of that name; null when there is none.
 const DataCommand* findDataCommand(const std::string& name);
 

@@ -27,7 +27,7 @@ int runList(const std::vector<std::string>& arguments)
     if (!files)
         return commandError("'" + arguments[0] + "' is not a data folder or a valid resource library");
     for (const DataEntry& entry : files->entries())
-        std::printf("%10d  %s\n", entry.size, entry.name.c_str());
+        std::printf("%10d  %s\n", entry.size, printableName(entry.name).c_str());
     return std::fflush(stdout) == 0 ? 0 : commandError("cannot write the list");
 }
 

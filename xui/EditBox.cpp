@@ -77,6 +77,23 @@ void EditBox::setState(EditBoxState state)
     invalidateSelf();
 }
 
+int EditBox::measure(const std::string& text) const
+{
+    if (!m_font)
+        return 0;
+    int width = 0;
+    for (char character : text)
+        width += m_font->advance(character);
+    return width;
+}
+
+void EditBox::runCommand(EditCommand command)
+{
+    m_lastCommand = command;
+    TextMeasure measureText = [this](const std::string& text) { return measure(text); };
+    m_edit.runCommand(command, m_clickX - (x() + 2), measureText, m_clipboard);
+}
+
 void EditBox::update(float dt)
 {
     if (m_redrawWanted) {
@@ -100,22 +117,22 @@ bool EditBox::handleKey(const InputEvent& event)
     bool control = (event.keyModifiers & ModifierControl) != 0;
     if (shift && event.character == 0) {
         switch (key) {
-        case KeyLeft: setCommand(EditCommand::SelectLeft); return true;
-        case KeyRight: setCommand(EditCommand::SelectRight); return true;
-        case KeyUp: setCommand(EditCommand::SelectUp); return true;
-        case KeyDown: setCommand(EditCommand::SelectDown); return true;
-        case KeyHome: setCommand(EditCommand::SelectHome); return true;
-        case KeyEnd: setCommand(EditCommand::SelectEnd); return true;
+        case KeyLeft: runCommand(EditCommand::SelectLeft); return true;
+        case KeyRight: runCommand(EditCommand::SelectRight); return true;
+        case KeyUp: runCommand(EditCommand::SelectUp); return true;
+        case KeyDown: runCommand(EditCommand::SelectDown); return true;
+        case KeyHome: runCommand(EditCommand::SelectHome); return true;
+        case KeyEnd: runCommand(EditCommand::SelectEnd); return true;
         default: break;
         }
     }
     if (control) {
         if (key == KeyV) {
-            setCommand(EditCommand::Paste);
+            runCommand(EditCommand::Paste);
             return true;
         }
         if (key == KeyC) {
-            setCommand(EditCommand::Copy);
+            runCommand(EditCommand::Copy);
             return true;
         }
     }
@@ -125,20 +142,23 @@ bool EditBox::handleKey(const InputEvent& event)
         if (m_application)
             m_application->executeCommand(CommandConfirmName);
         return false;
-    case KeyLeft: setCommand(EditCommand::CaretLeft); return true;
-    case KeyRight: setCommand(EditCommand::CaretRight); return true;
-    case KeyUp: setCommand(EditCommand::CaretUp); return true;
-    case KeyDown: setCommand(EditCommand::CaretDown); return true;
-    case KeyHome: setCommand(EditCommand::CaretHome); return true;
-    case KeyEnd: setCommand(EditCommand::CaretEnd); return true;
-    case KeyDelete: setCommand(EditCommand::DeleteForward); return true;
-    case KeyBackspace: return m_edit.backspace();
+    case KeyLeft: runCommand(EditCommand::CaretLeft); return true;
+    case KeyRight: runCommand(EditCommand::CaretRight); return true;
+    case KeyUp: runCommand(EditCommand::CaretUp); return true;
+    case KeyDown: runCommand(EditCommand::CaretDown); return true;
+    case KeyHome: runCommand(EditCommand::CaretHome); return true;
+    case KeyEnd: runCommand(EditCommand::CaretEnd); return true;
+    case KeyDelete: runCommand(EditCommand::DeleteForward); return true;
+    case KeyBackspace:
+        m_lastCommand = EditCommand::None;
+        return m_edit.backspace();
     default: break;
     }
     if (m_edit.typeCharacter(event.character)) {
-        setCommand(EditCommand::Typed);
+        runCommand(EditCommand::Typed);
         return true;
     }
+    m_lastCommand = EditCommand::None;
     return false;
 }
 
@@ -158,7 +178,7 @@ bool EditBox::handleEvent(const InputEvent& event)
             m_state = EditBoxState::Selecting;
             m_clickX = px;
             m_clickY = py;
-            setCommand(EditCommand::DragCaret);
+            runCommand(EditCommand::DragCaret);
             consumed = true;
         }
         break;
@@ -170,7 +190,7 @@ bool EditBox::handleEvent(const InputEvent& event)
             m_edit.clearSelection();
             m_clickX = px;
             m_clickY = py;
-            setCommand(EditCommand::PlaceCaret);
+            runCommand(EditCommand::PlaceCaret);
             consumed = true;
         } else if (!inside && m_state == EditBoxState::Active) {
             // A press elsewhere ends the typing, and still reaches the widget it was meant
@@ -205,16 +225,11 @@ int EditBox::caretX(const TextMeasure& measure) const
 
 void EditBox::render(Painter& painter)
 {
-    painter.setFont(m_font);
-    TextMeasure measure = [&painter](const std::string& text) { return painter.measureText(text); };
+    TextMeasure measureText = [this](const std::string& text) { return measure(text); };
 
     // An over-long text (a paste) loses its last character per drawing until it fits.
-    if (m_edit.trimToWidth(width() - 2, measure))
+    if (m_edit.trimToWidth(width() - 2, measureText))
         m_redrawWanted = true;
-    if (m_pendingCommand != EditCommand::None) {
-        m_edit.runCommand(m_pendingCommand, m_clickX - (x() + 2), measure, m_clipboard);
-        m_redrawWanted = true;
-    }
     m_shownText = m_edit.text();
 
     Label text;
@@ -224,9 +239,7 @@ void EditBox::render(Painter& painter)
     text.render(painter);
 
     if (m_caretTexture && m_state == EditBoxState::Active && m_caretVisible)
-        painter.blit(*m_caretTexture, { 0, 0, 2, 28 }, caretX(measure), y() + 4);
-
-    m_pendingCommand = EditCommand::None;
+        painter.blit(*m_caretTexture, { 0, 0, 2, 28 }, caretX(measureText), y() + 4);
 }
 
 namespace {

@@ -22,9 +22,10 @@ enum class EditBoxState : int {
 };
 
 // The one-line text entry of the player name: a blinking caret, a selection made with the
-// mouse or with Shift and the arrow keys, and copy and paste through the clipboard. Typing
-// and Backspace act at once; the other keys and the mouse set a command that the next
-// drawing carries out, since placing the caret needs the font's measurements.
+// mouse or with Shift and the arrow keys, and copy and paste through the clipboard. Every
+// key and click is carried out when it arrives, in order, measuring with the box's font,
+// so keys that come faster than the frames are neither lost nor reordered; drawing only
+// cuts an over-long text back and shows the result.
 class EditBox : public Widget {
 public:
     static const ElementClass elementClass;
@@ -54,7 +55,8 @@ public:
 
     EditBoxState state() const { return m_state; }
     void setState(EditBoxState state);
-    EditCommand pendingCommand() const { return m_pendingCommand; }
+    // The command the last input carried out (None when it was not a command).
+    EditCommand lastCommand() const { return m_lastCommand; }
     bool caretVisible() const { return m_caretVisible; }
     const EditText& edit() const { return m_edit; }
     // Where the caret texture is drawn, from the box's x: past the text before the caret.
@@ -62,13 +64,14 @@ public:
 
 private:
     bool handleKey(const InputEvent& event);
-    void setCommand(EditCommand command) { m_pendingCommand = command; }
+    void runCommand(EditCommand command);
+    int measure(const std::string& text) const;
 
     EditBoxState m_state { EditBoxState::Active };
     Font* m_font { nullptr };
     EditText m_edit;
     std::string m_shownText;
-    EditCommand m_pendingCommand { EditCommand::None };
+    EditCommand m_lastCommand { EditCommand::None };
     float m_blinkInterval { DefaultBlinkInterval };
     float m_blinkTimer { 0.0f };
     bool m_caretVisible { false };
@@ -77,8 +80,8 @@ private:
     Surface* m_caretTexture { nullptr };
     ApplicationLink* m_application { nullptr };
     Clipboard* m_clipboard { nullptr };
-    // A drawing changed the text (a command or a cut-back); the next update asks for
-    // another drawing, since invalidation during drawing is discarded.
+    // A drawing cut the text back; the next update asks for another drawing, since
+    // invalidation during drawing is discarded.
     bool m_redrawWanted { false };
 };
 

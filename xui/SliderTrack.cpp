@@ -35,7 +35,10 @@ int SliderTrack::knobOffsetForValue(int value) const
 
 int SliderTrack::knobOffsetForDrag(int wanted, SliderType type) const
 {
-    if (type == SliderType::Smooth || !hasSteps())
+    // Without a range the knob has nowhere to go.
+    if (!hasSteps())
+        return 0;
+    if (type == SliderType::Smooth)
         return std::clamp(wanted, 0, m_travel);
     double s = step();
     int steps = std::clamp(roundValue(wanted / s), 0, m_maximum - m_minimum);

@@ -93,22 +93,37 @@ TEST(EditBox, ShiftSelectionAndCopy)
     EXPECT_EQ(name.box.text(), "abX");
 }
 
+TEST(EditBox, KeysFasterThanTheFramesAreAllCarriedOut)
+{
+    NameBox name;
+    name.type("abcdef");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(name.box.handleEvent(keyDown(KeyLeft, 0, Shift)));
+    EXPECT_TRUE(name.box.handleEvent(keyDown('c', 3, Control)));
+    EXPECT_EQ(name.box.lastCommand(), EditCommand::Copy);
+    EXPECT_EQ(name.box.edit().selectedText(), "cdef");
+    EXPECT_EQ(name.clipboard.text(), "cdef");
+    // End, then a character: the character goes at the end and replaces nothing.
+    EXPECT_TRUE(name.box.handleEvent(keyDown(KeyEnd)));
+    EXPECT_TRUE(name.box.handleEvent(typed('x')));
+    EXPECT_EQ(name.box.text(), "abcdefx");
+}
+
 TEST(EditBox, PasteInsertsEverythingThenDrawingsCutItBack)
 {
     NameBox name;
     name.type("abc");
     name.clipboard.setText("def\nghijklmnop");
     EXPECT_TRUE(name.box.handleEvent(keyDown('v', 22, Control)));
-    EXPECT_EQ(name.box.text(), "abc") << "the paste waits for the drawing";
-    name.draw();
     EXPECT_EQ(name.box.text(), "abcdefghijklmnop") << "the limit does not apply; the line break is dropped";
+    name.draw();
     std::vector<size_t> lengths;
     for (int frame = 0; frame < 8; ++frame) {
         name.box.update(0.033f);
         name.draw();
         lengths.push_back(name.box.shownText().size());
     }
-    EXPECT_EQ(lengths, (std::vector<size_t> { 15, 14, 13, 12, 11, 10, 10, 10 }));
+    EXPECT_EQ(lengths, (std::vector<size_t> { 14, 13, 12, 11, 10, 10, 10, 10 }));
     EXPECT_EQ(name.box.text(), "abcdefghij");
 }
 

@@ -78,7 +78,7 @@ TEST(SliderTrack, EmptyRangeOrTravelNeverDivides)
     for (SliderTrack track : { SliderTrack(5, 5, 180), SliderTrack(0, 100, 0), SliderTrack(0, 100, -20) }) {
         EXPECT_EQ(track.knobOffsetForValue(50), 0);
         EXPECT_EQ(track.valueForKnobOffset(90), track.minimum());
-        EXPECT_GE(track.knobOffsetForDrag(90, SliderType::Discrete), 0);
-        EXPECT_LE(track.knobOffsetForDrag(90, SliderType::Discrete), track.travel());
+        EXPECT_EQ(track.knobOffsetForDrag(90, SliderType::Discrete), 0);
+        EXPECT_EQ(track.knobOffsetForDrag(90, SliderType::Smooth), 0);
     }
 }

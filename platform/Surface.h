@@ -58,6 +58,13 @@ public:
     static SDL_Surface* scaledCopy(SDL_Surface* source, double factorX, double factorY);
 
 private:
+    // A scaled copy of exactly `width` by `height` pixels; resize uses it so that the size
+    // asked for is the size made, without a round trip through the factors.
+    static SDL_Surface* scaledTo(SDL_Surface* source, int width, int height);
+    // Copies `source` unchanged to the top-left corner of `target`, whatever its alpha and
+    // colour key settings; those are left as they were.
+    static void copyExact(SDL_Surface* source, SDL_Surface* target);
+
     SDL_Surface* m_surface { nullptr };
 };
 

@@ -83,12 +83,17 @@ void FacePictureBaker::paintPortrait(Canvas& canvas, Figure figure, int suit, do
     double headY = h * 0.44;
     double headR = 8.2;
     if (figure == Figure::Queen) {
-        cairo_move_to(cr, cx - 10.5, headY - 2);
-        cairo_curve_to(cr, cx - 12, headY + 8, cx - 12, headY + 13, cx - 9, neckY + 5);
-        cairo_line_to(cr, cx + 9, neckY + 5);
-        cairo_curve_to(cr, cx + 12, headY + 13, cx + 12, headY + 8, cx + 10.5, headY - 2);
+        // Long hair falling in soft curls round the face to the shoulders.
+        cairo_move_to(cr, cx, headY - 9.5);
+        cairo_curve_to(cr, cx - 9, headY - 9.5, cx - 11, headY - 3, cx - 10.5, headY + 3);
+        cairo_curve_to(cr, cx - 10, headY + 8, cx - 12.5, headY + 11, cx - 10, neckY + 4);
+        cairo_curve_to(cr, cx - 6, neckY + 6, cx - 4, neckY + 2, cx - 5, neckY - 2);
+        cairo_line_to(cr, cx + 5, neckY - 2);
+        cairo_curve_to(cr, cx + 4, neckY + 2, cx + 6, neckY + 6, cx + 10, neckY + 4);
+        cairo_curve_to(cr, cx + 12.5, headY + 11, cx + 10, headY + 8, cx + 10.5, headY + 3);
+        cairo_curve_to(cr, cx + 11, headY - 3, cx + 9, headY - 9.5, cx, headY - 9.5);
         cairo_close_path(cr);
-        paint::verticalGradient(cr, headY - 8, neckY + 5, m_design.hair.lighter(0.2), m_design.hair.darker(0.2));
+        paint::radialGradient(cr, cx - 3, headY - 4, 16, m_design.hair.lighter(0.3), m_design.hair.darker(0.25));
         cairo_fill(cr);
     }
     // Neck and head.

@@ -75,15 +75,22 @@ void Landscape::paintSky(cairo_t* cr, double w, double h) const
         double sr = m_d.number(m_s, "sun_radius", 40);
         paint::radialGradient(cr, sx, sy, sr * 6, sun.withAlpha(0.45), sun.withAlpha(0));
         cairo_paint(cr);
+        bool moon = m_d.text(m_s, "sun_kind") == "moon";
+        cairo_save(cr);
+        if (moon) {
+            // A crescent: the disc without the part an offset disc covers, so the glow
+            // behind shows through the dark side.
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, sx + sr * 0.45, sy - sr * 0.2, sr * 0.9, 0, 2 * M_PI);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        }
         cairo_arc(cr, sx, sy, sr, 0, 2 * M_PI);
         paint::radialGradient(cr, sx - sr * 0.3, sy - sr * 0.3, sr * 1.3, sun.lighter(0.6), sun);
         cairo_fill(cr);
-        if (m_d.text(m_s, "sun_kind") == "moon") {
-            // The moon's shadowed side, in the colour of the sky behind it.
-            cairo_arc(cr, sx + sr * 0.45, sy - sr * 0.2, sr * 0.9, 0, 2 * M_PI);
-            paint::colour(cr, top.mixedWith(middle, 0.3).withAlpha(0.92));
-            cairo_fill(cr);
-        }
+        cairo_restore(cr);
     }
 }
 

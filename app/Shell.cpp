@@ -1,6 +1,7 @@
 #include "app/Shell.h"
 
 #include "app/PointerShortcuts.h"
+#include "app/VideoPathChoice.h"
 #include "platform/Audio.h"
 #include "platform/EventSource.h"
 #include "platform/InputTranslator.h"
@@ -26,13 +27,6 @@ constexpr uint32_t IdleWaitMs = 500;
 
 // The start-up flags the audio device has always been given.
 constexpr uint32_t AudioStartFlags = 256;
-
-VideoPath chooseVideoPath(bool hardwareOff, int32_t pendingVideoDriver)
-{
-    if (hardwareOff)
-        return VideoPath::Plain;
-    return pendingVideoDriver == 2 ? VideoPath::Plain : VideoPath::Accelerated;
-}
 
 }
 

@@ -3,7 +3,7 @@
 # window the way a window manager does ends the game with exit code 0 within a few seconds.
 set -uo pipefail
 # Sanitized builds: leaks inside SDL itself are not the game's.
-export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 game="$QUILLORY_BINARY_DIR/quillory"
 work=$(mktemp -d)
 xvfb_pid=""

@@ -74,7 +74,7 @@ bool Shell::startUp(const CommandLine& commandLine)
         return false;
     }
     m_fullScreen = false;
-    // The window opens black; the game's first picture follows with the second mode set.
+    // The window opens black; the game's first picture follows once the game has begun.
     m_video.clear();
     m_video.flip();
     m_video.enableInput();
@@ -93,7 +93,8 @@ bool Shell::startUp(const CommandLine& commandLine)
     const int32_t wanted = application.pendingScreenMode;
     application.pendingScreenMode = 0;
     loadInputScript(commandLine.inputScriptPath);
-    playScript(1);
+    // The first frame is drawn here, in the mode the player chose; scripted events of frame 1
+    // or before are handled right after it.
     switchScreenMode(wanted == 1);
     m_deadline = eventSource::ticks() + FrameClock::FramePeriodMs;
     return true;

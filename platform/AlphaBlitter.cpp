@@ -1,15 +1,12 @@
 #include "platform/AlphaBlitter.h"
 
+#include "platform/AlphaBlendRows.h"
 #include "platform/PixelAccess.h"
 
 #include <SDL/SDL.h>
 
 #include <algorithm>
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace quillory {
 
@@ -50,130 +47,16 @@ bool layoutOf(const SDL_PixelFormat* format, ByteLayout& layout)
     return true;
 }
 
-// Everything one blended copy needs to know, worked out once per copy.
-struct BlendSetup {
-    // Shifts that move each source channel into the target's byte for it.
-    int sourceShift[4] { 0, 8, 16, 24 };
-    int targetShift[4] { 0, 8, 16, 24 };
-    uint32_t targetAlphaMask { 0xFF000000u };
-    int targetAlphaShift { 24 };
-    uint32_t surfaceAlpha { 255 };
-};
-
-// The source pixel rearranged into the target's channel order; its alpha lands in the
-// target's alpha byte.
-inline uint32_t toTargetOrder(uint32_t pixel, const BlendSetup& setup)
+ChannelOrder orderOf(const ByteLayout& source, const ByteLayout& target)
 {
-    return (((pixel >> setup.sourceShift[0]) & 0xFFu) << setup.targetShift[0])
-        | (((pixel >> setup.sourceShift[1]) & 0xFFu) << setup.targetShift[1])
-        | (((pixel >> setup.sourceShift[2]) & 0xFFu) << setup.targetShift[2])
-        | (((pixel >> setup.sourceShift[3]) & 0xFFu) << setup.targetShift[3]);
-}
-
-// Blends `width` by `height` pixels. With FullSurfaceAlpha the weight of a pixel is its own
-// alpha (255 counts as 256, an exact copy); otherwise it is alpha times the surface alpha,
-// shifted right by 8. d + ((s - d) * w >> 8) is computed as (s * w + d * (256 - w)) >> 8,
-// which is the same value and never leaves 16 bits per channel, so two channels share one
-// 32-bit multiply (and eight share one SSE2 multiply).
-template <bool SameOrder, bool FullSurfaceAlpha>
-void blendArea(const uint8_t* sourceRow, int sourcePitch, uint8_t* targetRow, int targetPitch,
-    int width, int height, const BlendSetup& setup)
-{
-    const uint32_t alphaMask = setup.targetAlphaMask;
-    const int alphaShift = setup.targetAlphaShift;
-    const uint32_t surfaceAlpha = setup.surfaceAlpha;
-
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i byteMask = _mm_set1_epi32(0xFF);
-    const __m128i alphaVec = _mm_set1_epi32(static_cast<int>(alphaMask));
-    const __m128i alphaCount = _mm_cvtsi32_si128(alphaShift);
-    const __m128i opaque = _mm_set1_epi32(255);
-    const __m128i fullWeight = _mm_set1_epi32(256);
-    const __m128i fullWeight16 = _mm_set1_epi16(256);
-    const __m128i surfaceVec = _mm_set1_epi32(static_cast<int>(surfaceAlpha));
-    __m128i sourceCount[4];
-    __m128i targetCount[4];
-    for (int c = 0; c < 4; ++c) {
-        sourceCount[c] = _mm_cvtsi32_si128(setup.sourceShift[c]);
-        targetCount[c] = _mm_cvtsi32_si128(setup.targetShift[c]);
-    }
-#endif
-
-    for (int row = 0; row < height; ++row) {
-        const uint32_t* source = reinterpret_cast<const uint32_t*>(sourceRow);
-        uint32_t* target = reinterpret_cast<uint32_t*>(targetRow);
-        int x = 0;
-#if defined(__SSE2__)
-        for (; x + 4 <= width; x += 4) {
-            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
-            if (!SameOrder) {
-                __m128i ordered = zero;
-                for (int c = 0; c < 4; ++c) {
-                    __m128i channel = _mm_and_si128(_mm_srl_epi32(s, sourceCount[c]), byteMask);
-                    ordered = _mm_or_si128(ordered, _mm_sll_epi32(channel, targetCount[c]));
-                }
-                s = ordered;
-            }
-            __m128i alpha = _mm_and_si128(_mm_srl_epi32(s, alphaCount), byteMask);
-            __m128i weight;
-            if (FullSurfaceAlpha)
-                weight = _mm_sub_epi32(alpha, _mm_cmpeq_epi32(alpha, opaque));
-            else
-                weight = _mm_srli_epi32(_mm_mullo_epi16(alpha, surfaceVec), 8);
-            __m128i written = _mm_cmpgt_epi32(weight, zero);
-            if (_mm_movemask_epi8(written) == 0)
-                continue;
-            __m128i* out = reinterpret_cast<__m128i*>(target + x);
-            if (FullSurfaceAlpha
-                && _mm_movemask_epi8(_mm_cmpeq_epi32(weight, fullWeight)) == 0xFFFF) {
-                _mm_storeu_si128(out, s);
-                continue;
-            }
-            __m128i d = _mm_loadu_si128(out);
-            __m128i pairs = _mm_or_si128(weight, _mm_slli_epi32(weight, 16));
-            __m128i weightLow = _mm_unpacklo_epi32(pairs, pairs);
-            __m128i weightHigh = _mm_unpackhi_epi32(pairs, pairs);
-            __m128i low = _mm_add_epi16(
-                _mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), weightLow),
-                _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(fullWeight16, weightLow)));
-            __m128i high = _mm_add_epi16(
-                _mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), weightHigh),
-                _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(fullWeight16, weightHigh)));
-            __m128i colour = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
-            // Written pixels keep the larger alpha; pixels with weight 0 came out unchanged
-            // from the blend and keep their own alpha.
-            __m128i sourceAlpha = _mm_and_si128(_mm_and_si128(s, alphaVec), written);
-            __m128i targetAlpha = _mm_and_si128(d, alphaVec);
-            __m128i result = _mm_or_si128(_mm_andnot_si128(alphaVec, colour),
-                _mm_max_epu8(sourceAlpha, targetAlpha));
-            _mm_storeu_si128(out, result);
-        }
-#endif
-        for (; x < width; ++x) {
-            uint32_t s = SameOrder ? source[x] : toTargetOrder(source[x], setup);
-            uint32_t alpha = (s >> alphaShift) & 0xFFu;
-            uint32_t weight = FullSurfaceAlpha ? alpha + (alpha == 255 ? 1u : 0u)
-                                               : (alpha * surfaceAlpha) >> 8;
-            if (weight == 0)
-                continue;
-            if (FullSurfaceAlpha && weight == 256) {
-                target[x] = s;
-                continue;
-            }
-            uint32_t d = target[x];
-            uint32_t rest = 256 - weight;
-            uint32_t evenBytes = (((s & 0x00FF00FFu) * weight + (d & 0x00FF00FFu) * rest) >> 8)
-                & 0x00FF00FFu;
-            uint32_t oddBytes
-                = (((s >> 8) & 0x00FF00FFu) * weight + ((d >> 8) & 0x00FF00FFu) * rest)
-                & 0xFF00FF00u;
-            uint32_t keptAlpha = std::max(s & alphaMask, d & alphaMask);
-            target[x] = ((evenBytes | oddBytes) & ~alphaMask) | keptAlpha;
-        }
-        sourceRow += sourcePitch;
-        targetRow += targetPitch;
-    }
+    const int* s = source.channel;
+    const int* t = target.channel;
+    if (s[0] == t[0] && s[1] == t[1] && s[2] == t[2] && s[3] == t[3])
+        return ChannelOrder::Same;
+    // Red and blue in bytes 0 and 2, traded: our pictures onto SDL's screen, and back.
+    if (s[1] == t[1] && s[3] == t[3] && s[0] == t[2] && s[2] == t[0] && s[0] + s[2] == 2)
+        return ChannelOrder::SwappedRedBlue;
+    return ChannelOrder::Other;
 }
 
 int blendCopy(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, const SDL_Rect& to)
@@ -187,14 +70,11 @@ int blendCopy(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, co
     layoutOf(source->format, sourceLayout);
     layoutOf(target->format, targetLayout);
     BlendSetup setup;
-    bool sameOrder = true;
     for (int c = 0; c < 4; ++c) {
         setup.sourceShift[c] = sourceLayout.channel[c] * 8;
         setup.targetShift[c] = targetLayout.channel[c] * 8;
-        sameOrder = sameOrder && sourceLayout.channel[c] == targetLayout.channel[c];
     }
-    setup.targetAlphaShift = setup.targetShift[3];
-    setup.targetAlphaMask = 0xFFu << setup.targetAlphaShift;
+    setup.order = orderOf(sourceLayout, targetLayout);
     setup.surfaceAlpha = surfaceAlpha;
 
     PixelAccess sourceAccess(source);
@@ -205,15 +85,7 @@ int blendCopy(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, co
     const uint8_t* sourceRow = static_cast<const uint8_t*>(source->pixels) + from.y * source->pitch
         + from.x * 4;
     uint8_t* targetRow = static_cast<uint8_t*>(target->pixels) + to.y * target->pitch + to.x * 4;
-    bool full = surfaceAlpha == 255;
-    if (sameOrder && full)
-        blendArea<true, true>(sourceRow, source->pitch, targetRow, target->pitch, from.w, from.h, setup);
-    else if (sameOrder)
-        blendArea<true, false>(sourceRow, source->pitch, targetRow, target->pitch, from.w, from.h, setup);
-    else if (full)
-        blendArea<false, true>(sourceRow, source->pitch, targetRow, target->pitch, from.w, from.h, setup);
-    else
-        blendArea<false, false>(sourceRow, source->pitch, targetRow, target->pitch, from.w, from.h, setup);
+    AlphaBlendRows::blend(sourceRow, source->pitch, targetRow, target->pitch, from.w, from.h, setup);
     return 0;
 }
 

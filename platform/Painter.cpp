@@ -155,6 +155,11 @@ void Painter::blit(const Surface& surface, const Rect& sourceRect, int32_t x, in
         saturated(int64_t(y) + m_origin.y));
 }
 
+void Painter::blit(const Surface& surface, int32_t x, int32_t y)
+{
+    blit(surface, surface.bounds(), x, y);
+}
+
 void Painter::drawRect(const Rect& rect)
 {
     // A rectangle without area draws nothing: SDL_gfx would swap the reversed corners and

@@ -64,6 +64,8 @@ public:
 
     // Copies `sourceRect` of `surface` to (x, y), blending by the game's rules.
     void blit(const Surface& surface, const Rect& sourceRect, int32_t x, int32_t y);
+    // The whole of `surface` with its top-left corner at (x, y).
+    void blit(const Surface& surface, int32_t x, int32_t y);
     // The outline and the filled box of `rect` in the current colour and alpha.
     void drawRect(const Rect& rect);
     void fillRect(const Rect& rect);

@@ -117,8 +117,8 @@ void Surface::resize(int width, int height, int mode)
     if (!canvas)
         return;
     copyExact(m_surface, canvas);
-    SDL_SetAlpha(canvas, 0, 0);
     replace(canvas);
+    switchAlphaOff();
 }
 
 void Surface::setAlpha(int value)
@@ -130,6 +130,14 @@ void Surface::setAlpha(int value)
     // SDL leaves the format's alpha at 255 for surfaces with an alpha channel, because its
     // own blitters ignore it there; the game's blitter reads it from the format.
     m_surface->format->alpha = alpha;
+}
+
+void Surface::switchAlphaOff()
+{
+    if (!m_surface)
+        return;
+    SDL_SetAlpha(m_surface, 0, 0);
+    m_surface->format->alpha = 255;
 }
 
 uint8_t Surface::channelAt(int x, int y, int channel) const

@@ -50,8 +50,8 @@ struct BlendCase {
     Rgba expected;
 };
 
-// Worked examples of each rule; every case is laid out in runs of one, four and seven
-// pixels so that single pixels, whole vector groups and the scalar tail are all checked.
+// Worked examples of each rule; every case is laid out in runs of 1, 4, 7 and 16 pixels so
+// that single pixels, both widths of vector group and the scalar tail are all checked.
 const BlendCase blendCases[] = {
     // Rule 1: S = 255.
     { 255, { 9, 8, 7, 0 }, { 100, 110, 120, 30 }, { 100, 110, 120, 30 } },
@@ -80,7 +80,7 @@ TEST(AlphaBlitter, WorkedExamplesOfEachRuleInBothLayouts)
     for (const Masks& masks : { CanvasMasks, ScreenMasks }) {
         for (const BlendCase& c : blendCases) {
             EXPECT_EQ(blendByRules(c.source, c.target, c.surfaceAlpha), c.expected);
-            for (int width : { 1, 4, 7 }) {
+            for (int width : { 1, 4, 7, 16 }) {
                 SurfacePtr source = makeSource(width, 1, CanvasMasks, c.surfaceAlpha);
                 SurfacePtr target = makeSurface(width, 1, masks);
                 fill(source.get(), c.source);

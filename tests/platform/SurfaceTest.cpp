@@ -1,10 +1,16 @@
 #include "platform/Surface.h"
 
+#include "platform/Painter.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ResourceLibrary.h"
+
+#include "DataPackFixture.h"
 #include "PixelSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 using namespace quillory;
@@ -129,10 +135,12 @@ TEST(Surface, ResizeCreatesCropsAndScales)
     EXPECT_EQ(pixelAt(small.surface(), 99, 49), 0u);
 
     // Scaled: exactly the size asked for, even where the factor is not exact in binary.
-    Surface scaled(canvasWithPattern(49, 10));
-    scaled.resize(1, 7, 1);
-    EXPECT_EQ(scaled.width(), 1);
-    EXPECT_EQ(scaled.height(), 7);
+    // (7 times 61/7 comes out just below 61, and 11 times 15/11 just below 15.)
+    Surface scaled(canvasWithPattern(7, 11));
+    scaled.resize(61, 15, 1);
+    EXPECT_EQ(scaled.width(), 61);
+    EXPECT_EQ(scaled.height(), 15);
+    EXPECT_NE(scaled.surface()->flags & SDL_SRCALPHA, 0u);
     Surface shared(canvasWithPattern(10, 10));
     Surface other;
     other.share(shared);
@@ -262,6 +270,18 @@ TEST(Surface, SetAlphaClampsAndSwitchesPerSurfaceAlphaOn)
         EXPECT_NE(surface.surface()->flags & SDL_SRCALPHA, 0u);
         EXPECT_EQ(surface.surface()->format->alpha, stored) << given;
     }
+
+    // Switched off, a copy is exact: clear pixels overwrite the target.
+    Surface target(Surface::createCanvas(2, 2));
+    fill(target.surface(), { 9, 9, 9, 255 });
+    fill(surface.surface(), { 1, 2, 3, 0 });
+    surface.switchAlphaOff();
+    EXPECT_EQ(surface.surface()->flags & SDL_SRCALPHA, 0u);
+    EXPECT_EQ(surface.surface()->format->alpha, 255);
+    Painter painter(target);
+    painter.setClip(target.bounds());
+    painter.blit(surface, 0, 0);
+    EXPECT_EQ(rgbaAt(target.surface(), 1, 1), (Rgba { 1, 2, 3, 0 }));
 }
 
 TEST(Surface, ChannelAtReadsEveryDepth)
@@ -296,4 +316,109 @@ TEST(Surface, ChannelAtReadsEveryDepth)
     static_cast<uint8_t*>(paletted.surface()->pixels)[0] = 5;
     EXPECT_EQ(paletted.channelAt(0, 0, 0), 150);
     EXPECT_EQ(paletted.channelAt(0, 0, 1), 105);
+}
+
+namespace {
+
+// A directory library holding the image fixtures and one broken picture, opened for the
+// length of a test.
+class ImageLibrary {
+public:
+    ImageLibrary()
+    {
+        namespace fs = std::filesystem;
+        const std::string fixtures = QUILLORY_FIXTURES;
+        fs::copy_file(fixtures + "/images/card.png", m_folder.file("card.png"));
+        fs::copy_file(fixtures + "/images/photo.jpg", m_folder.file("photo.jpg"));
+        fs::copy_file(fixtures + "/malformed/truncated.png", m_folder.file("truncated.png"));
+        fs::copy_file(fixtures + "/images/card.png", m_folder.file("distributor.jpg"));
+        m_open = ResourceLibrary::instance().open(m_folder.path());
+    }
+    ~ImageLibrary() { ResourceLibrary::instance().close(); }
+    bool isOpen() const { return m_open; }
+
+private:
+    quillory::testing::TempFolder m_folder;
+    bool m_open { false };
+};
+
+// A file beside the test program, removed again at the end of the test.
+class FileBesideProgram {
+public:
+    FileBesideProgram(const std::string& name, const std::string& fixture)
+        : m_path(programFolder() + name)
+    {
+        std::filesystem::copy_file(fixture, m_path,
+            std::filesystem::copy_options::overwrite_existing);
+    }
+    ~FileBesideProgram()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(m_path, ignored);
+    }
+
+private:
+    std::string m_path;
+};
+
+}
+
+TEST(Surface, LoadImageDecodesDataFilesInTheirOwnFormat)
+{
+    ImageLibrary library;
+    ASSERT_TRUE(library.isOpen());
+
+    Surface card;
+    card.loadImage("CARD.PNG");
+    ASSERT_NE(card.surface(), nullptr);
+    EXPECT_EQ(card.width(), 3);
+    EXPECT_EQ(card.height(), 2);
+    EXPECT_EQ(card.surface()->format->BitsPerPixel, 32);
+    EXPECT_EQ(card.channelAt(0, 0, 0), 255);
+    EXPECT_EQ(card.channelAt(0, 0, 3), 255);
+    EXPECT_EQ(card.channelAt(1, 0, 3), 0);
+    EXPECT_EQ(card.channelAt(2, 1, 2), 255);
+    EXPECT_NEAR(card.channelAt(2, 1, 3), 128, 1);
+
+    Surface photo;
+    photo.loadImage("photo.jpg");
+    ASSERT_NE(photo.surface(), nullptr);
+    EXPECT_EQ(photo.surface()->format->BitsPerPixel, 24);
+    EXPECT_NEAR(photo.channelAt(3, 3, 2), 255, 3);
+
+    // A missing or broken picture leaves the surface empty, whatever it held before.
+    for (const char* name : { "truncated.png", "missing.png", "" }) {
+        Surface surface(Surface::createCanvas(2, 2));
+        surface.loadImage(name);
+        EXPECT_EQ(surface.surface(), nullptr) << name;
+        EXPECT_EQ(surface.width(), 0) << name;
+    }
+}
+
+TEST(Surface, OnlyTheDistributorLogosComeFromTheProgramFolder)
+{
+    const std::string fixtures = QUILLORY_FIXTURES;
+    FileBesideProgram logo("distributormm.png", fixtures + "/images/card.png");
+    FileBesideProgram other("other.png", fixtures + "/images/card.png");
+    FileBesideProgram photo("distributor.jpg", fixtures + "/images/photo.jpg");
+
+    {
+        // Without a library both logos come from beside the program.
+        Surface mainMenu;
+        mainMenu.loadImage("distributormm.png");
+        EXPECT_EQ(mainMenu.width(), 3);
+        Surface splash;
+        splash.loadImage("distributor.jpg");
+        EXPECT_EQ(splash.width(), 4);
+        Surface notALogo;
+        notALogo.loadImage("other.png");
+        EXPECT_EQ(notALogo.surface(), nullptr);
+    }
+
+    // A logo in the library wins over the one beside the program.
+    ImageLibrary library;
+    ASSERT_TRUE(library.isOpen());
+    Surface splash;
+    splash.loadImage("distributor.jpg");
+    EXPECT_EQ(splash.width(), 3);
 }

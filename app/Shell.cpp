@@ -1,6 +1,7 @@
 #include "app/Shell.h"
 
 #include "app/PointerShortcuts.h"
+#include "app/VideoPathChoice.h"
 #include "platform/Audio.h"
 #include "platform/EventSource.h"
 #include "platform/InputTranslator.h"
@@ -26,13 +27,6 @@ constexpr uint32_t IdleWaitMs = 500;
 
 // The start-up flags the audio device has always been given.
 constexpr uint32_t AudioStartFlags = 256;
-
-VideoPath chooseVideoPath(bool hardwareOff, int32_t pendingVideoDriver)
-{
-    if (hardwareOff)
-        return VideoPath::Plain;
-    return pendingVideoDriver == 2 ? VideoPath::Plain : VideoPath::Accelerated;
-}
 
 }
 
@@ -80,7 +74,7 @@ bool Shell::startUp(const CommandLine& commandLine)
         return false;
     }
     m_fullScreen = false;
-    // The window opens black; the game's first picture follows with the second mode set.
+    // The window opens black; the game's first picture follows once the game has begun.
     m_video.clear();
     m_video.flip();
     m_video.enableInput();
@@ -99,7 +93,8 @@ bool Shell::startUp(const CommandLine& commandLine)
     const int32_t wanted = application.pendingScreenMode;
     application.pendingScreenMode = 0;
     loadInputScript(commandLine.inputScriptPath);
-    playScript(1);
+    // The first frame is drawn here, in the mode the player chose; scripted events of frame 1
+    // or before are handled right after it.
     switchScreenMode(wanted == 1);
     m_deadline = eventSource::ticks() + FrameClock::FramePeriodMs;
     return true;

@@ -3,7 +3,7 @@
 # window the way a window manager does ends the game with exit code 0 within a few seconds.
 set -uo pipefail
 # Sanitized builds: leaks inside SDL itself are not the game's.
-export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 game="$QUILLORY_BINARY_DIR/quillory"
 work=$(mktemp -d)
 xvfb_pid=""
@@ -19,17 +19,27 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cc -O2 "$QUILLORY_SOURCE_DIR/tests/helpers/close-window.c" -o "$work/close-window" -lX11 \
   || fail "the close-window helper did not build"
 
-# A display number nobody uses.
+# A display of our own: a number nobody uses, and an X server that is still ours once it
+# answers (another run may have taken the same number a moment earlier).
 display=""
 for n in $(seq 140 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1; then
+    display=$n
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
 done
-[ -n "$display" ] || fail "no free display number"
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+[ -n "$display" ] || fail "no X server of our own could be started"
 export DISPLAY=":$display"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || fail "the X server did not start"
 
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg" "$game" -hwoff \
   >"$work/game.log" 2>&1 &

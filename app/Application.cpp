@@ -5,9 +5,9 @@
 #include "platform/Painter.h"
 #include "platform/SystemCursor.h"
 #include "platform/VolumeControl.h"
-#include "xui/Button.h"
 #include "xui/Container.h"
 #include "xui/Cursor.h"
+#include "xui/CursorChoice.h"
 #include "xui/Dialog.h"
 #include "xui/EditBox.h"
 #include "xui/EventTraversal.h"
@@ -52,16 +52,6 @@ namespace {
     constexpr int FaderCommandMap = 159;
     constexpr int FaderCommandMainMenu = 160;
     constexpr int FaderCommandCoverScreen = 155;
-
-    // A widget whose own flags and whose ancestors' flags are all set.
-    bool isFullyEnabled(const Element* element)
-    {
-        for (; element; element = element->parent()) {
-            if (!element->hasFlags(FlagsDefault))
-                return false;
-        }
-        return true;
-    }
 
     void showElement(Element* element)
     {
@@ -293,12 +283,9 @@ void Application::updateCursorShapeAt(int32_t x, int32_t y)
 {
     if (!m_cursor || m_transition.running())
         return;
-    Widget* widget = PixelHitTester().pick(&m_scene, x, y);
-    if (widget && widget->isKindOf(Button::Kind) && isFullyEnabled(widget)
-        && static_cast<Button*>(widget)->updateCursor(m_cursor.get()))
+    if (chooseCursorShape(&m_scene, *m_cursor, x, y))
         return;
-    if (widget && widget->isKindOf(EditBox::Kind) && static_cast<EditBox*>(widget)->updateCursor(m_cursor.get()))
-        return;
+    const Widget* widget = PixelHitTester().pick(&m_scene, x, y);
     const bool clickable = widget
         && (widget == m_elements.exitFullScreenImage
             || (widget == m_elements.distributorLogo && hasDistributorLink()));

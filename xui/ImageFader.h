@@ -19,8 +19,8 @@ enum class HotSpotShape : int {
 // the widgets behind it still get every event.
 class ImageFader : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 126;
+    static const ElementClass elementClass;
 
     ImageFader();
     bool isKindOf(ElementKind kind) const override;

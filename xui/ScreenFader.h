@@ -16,8 +16,8 @@ enum class ScreenFadeDirection : int {
 // fade is over, disappears (letting input through) and sends its command.
 class ScreenFader : public Frame {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 157;
+    static const ElementClass elementClass;
 
     ScreenFader();
     bool isKindOf(ElementKind kind) const override;

@@ -9,13 +9,16 @@ using namespace quillory;
 
 namespace {
 
-// A 256 by 3 picture: column x holds red x in row 0, green x in row 1, blue x in row 2.
+constexpr int Width = 259;
+
+// A 259 by 3 picture: column x holds red x in row 0, green x in row 1, blue x in row 2 (x
+// modulo 256); the odd width leaves a tail after the groups of four pixels.
 void fillRamp(Surface& surface)
 {
-    for (int x = 0; x < 256; ++x) {
+    for (int x = 0; x < Width; ++x) {
         for (int row = 0; row < 3; ++row) {
             SDL_Rect pixel { Sint16(x), Sint16(row), 1, 1 };
-            const Uint8 v = Uint8(x);
+            const Uint8 v = Uint8(x & 0xFF);
             SDL_FillRect(surface.surface(), &pixel,
                 SDL_MapRGBA(surface.surface()->format, row == 0 ? v : 7, row == 1 ? v : 99, row == 2 ? v : 201, 255));
         }
@@ -23,17 +26,22 @@ void fillRamp(Surface& surface)
 }
 
 // The one-pass darkened copy gives exactly what a copy and a filled black box give, also
-// onto a screen whose red and blue sit the other way round.
+// onto surfaces whose channels sit in other orders.
 TEST(SurfaceCopy, DarkenedCopyMatchesCopyThenFilledBox)
 {
-    Surface source(Surface::createCanvas(256, 3));
+    Surface source(Surface::createCanvas(Width, 3));
     fillRamp(source);
-    for (uint32_t redMask : { 0x000000FFu, 0x00FF0000u }) {
-        const uint32_t blueMask = redMask == 0xFFu ? 0x00FF0000u : 0x000000FFu;
+    struct Masks {
+        uint32_t red, green, blue, alpha;
+    };
+    // The game's own order, the screen's usual one, and an order no fast path knows.
+    const Masks layouts[] = { { 0xFFu, 0xFF00u, 0xFF0000u, 0xFF000000u }, { 0xFF0000u, 0xFF00u, 0xFFu, 0 },
+        { 0xFF000000u, 0xFF0000u, 0xFF00u, 0 } };
+    for (const Masks& m : layouts) {
         for (int alpha : { 0, 1, 63, 127, 128, 191, 254, 255 }) {
-            SCOPED_TRACE(testing::Message() << "red mask " << redMask << ", alpha " << alpha);
-            Surface fast(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 3, 32, redMask, 0xFF00, blueMask, 0));
-            Surface slow(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 3, 32, redMask, 0xFF00, blueMask, 0));
+            SCOPED_TRACE(testing::Message() << "red mask " << m.red << ", alpha " << alpha);
+            Surface fast(SDL_CreateRGBSurface(SDL_SWSURFACE, Width, 3, 32, m.red, m.green, m.blue, m.alpha));
+            Surface slow(SDL_CreateRGBSurface(SDL_SWSURFACE, Width, 3, 32, m.red, m.green, m.blue, m.alpha));
             copyDarkened(source, fast, alpha);
             copyWholeSurface(source, slow);
             Painter painter(slow);
@@ -41,7 +49,7 @@ TEST(SurfaceCopy, DarkenedCopyMatchesCopyThenFilledBox)
             painter.setAlpha(alpha);
             painter.fillRect(slow.bounds());
             for (int y = 0; y < 3; ++y)
-                for (int x = 0; x < 256; ++x)
+                for (int x = 0; x < Width; ++x)
                     for (int c = 0; c < 3; ++c)
                         ASSERT_EQ(fast.channelAt(x, y, c), slow.channelAt(x, y, c)) << x << ", " << y << " channel " << c;
         }

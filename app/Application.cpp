@@ -11,6 +11,7 @@
 #include "xui/Dialog.h"
 #include "xui/EditBox.h"
 #include "xui/EventTraversal.h"
+#include "xui/Finder.h"
 #include "xui/Frame.h"
 #include "xui/Group.h"
 #include "xui/HitTester.h"
@@ -21,6 +22,7 @@
 #include "xui/RenderTraversal.h"
 #include "xui/ScreenFader.h"
 #include "xui/UpdateTraversal.h"
+#include "xui/VolumeSlider.h"
 #include "xui/XuiLoader.h"
 
 namespace quillory {
@@ -151,6 +153,9 @@ void Application::wireEnvironment()
         e.playerNameBox->setApplication(this);
     if (e.screenFader)
         e.screenFader->setApplication(this);
+    // The options dialogs' volume sliders preview through the Application while dragged.
+    for (Element* slider : Finder::findAll(m_environment, VolumeSlider::Kind))
+        static_cast<VolumeSlider*>(slider)->setApplication(this);
     // FIXME: the card board (card settings, Application, controls, undo box), the level
     // area, the eye spy area (after its set-up), the command buttons, the pause buttons,
     // the unpause hot spots, every all-button and the level number label get the

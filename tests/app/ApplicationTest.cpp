@@ -16,6 +16,7 @@
 #include "xui/Frame.h"
 #include "xui/Image.h"
 #include "xui/ScreenFader.h"
+#include "xui/VolumeSlider.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ const char* kEnvironment = R"xui(<xui>
     <button x="0" y="0" w="50" h="50"/>
     <kx:editbox x="60" y="0" w="100" h="20"/>
   </container>
+  <kx:slider typevalue="1" min="0" max="100" value="50" x="0" y="500" w="1" h="1"/>
   <frame x="0" y="0" w="1" h="1"/>
   <frame x="0" y="0" w="1" h="1"/>
   <frame x="0" y="0" w="1" h="1"/>
@@ -128,6 +130,9 @@ TEST_F(ApplicationTest, EnvironmentElementsAreFoundAndWired)
     EXPECT_EQ(e.screenFader->application(), &app);
     EXPECT_EQ(e.screenFader->speed(), 3);
     ASSERT_NE(e.playerNameBox, nullptr);
+    auto* slider = Finder::findFirst<VolumeSlider>(app.environment());
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->application(), &app);
     // The pointer left its container and is the Application's now.
     ASSERT_NE(app.cursor(), nullptr);
     EXPECT_EQ(app.cursor()->parent(), nullptr);

@@ -369,4 +369,24 @@ TEST_F(ApplicationTest, VolumesGoToTheAudioLibrary)
     audio::shutdown();
 }
 
+
+// The frame cycle runs the countdown only in the card game with automatic hints on.
+TEST_F(ApplicationTest, AutoHintCountdownRunsInTheFrameCycle)
+{
+    Application& app = start();
+    app.autoHint().arm();
+    frames(10);
+    EXPECT_FLOAT_EQ(app.autoHint().remaining(), AutoHintCountdown::Period) << "not in the card game";
+    app.currentMode = CardGame;
+    GameOptions options = app.options();
+    options.autoHints = false;
+    app.setOptions(options);
+    frames(10);
+    EXPECT_FLOAT_EQ(app.autoHint().remaining(), AutoHintCountdown::Period) << "automatic hints off";
+    options.autoHints = true;
+    app.setOptions(options);
+    frames(10, 0.1f);
+    EXPECT_NEAR(app.autoHint().remaining(), AutoHintCountdown::Period - 1.0f, 1e-4f);
+}
+
 }

@@ -114,8 +114,8 @@ AudioBuffer key()
     double at = 0.0;
     for (int i = 0; i < 14; ++i) {
         double base = noise.between(1900, 3200);
-        addTone(out, at, 0.3, base, base, noise.between(0.25, 0.5), strike(0.0008, 0.035), metal);
-        addNoise(out, noise, at, 0.02, Biquad::highPass(5000, 0.7), 0.15, strike(0.0005, 0.004));
+        addTone(out, at, 0.3, base, base, noise.between(0.25, 0.5), strike(0.0015, 0.035), metal);
+        addNoise(out, noise, at, 0.02, Biquad::bandPass(6000, 1.5), 0.08, strike(0.001, 0.004));
         at += noise.between(0.025, 0.07);
     }
     applyFades(out, 0.0, 0.2);

@@ -157,7 +157,9 @@ std::optional<AudioBuffer> FluidRenderer::render(const Score& score, std::string
         removeDc(out);
         applyFades(out, 0.002, std::min(score.tailSeconds, out.seconds() / 2));
     }
-    if (peakOf(out) <= 0.0f) {
+    // Normalising a near-silent render would blow the synthesizer's faint hiss up to full
+    // level; a piece that makes no real sound is a fault in its note file.
+    if (peakOf(out) < 1e-4f) {
         error = "the piece rendered to silence";
         return std::nullopt;
     }

@@ -175,10 +175,12 @@ std::vector<std::string> separateBrackets(const std::vector<std::string>& words,
             out.push_back("(");
             word.erase(0, 1);
         }
-        size_t close = word.find(')');
-        if (close != std::string::npos && close > 0) {
+        // "C4)*2)" closes two groups: each ")" with its repeat count is a word of its own.
+        size_t close = word.find(')', 1);
+        while (close != std::string::npos) {
             out.push_back(word.substr(0, close));
             word.erase(0, close);
+            close = word.find(')', 1);
         }
         out.push_back(word);
     }
@@ -419,9 +421,13 @@ std::optional<Score> parseScore(std::string_view text, std::string& error)
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++state.line;
-        size_t hash = line.find('#');
-        if (hash != std::string_view::npos)
-            line = line.substr(0, hash);
+        // A comment starts with "#" at the start of a word; inside a word it is a sharp.
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+                line = line.substr(0, i);
+                break;
+            }
+        }
         std::vector<std::string> words = splitWords(line);
         if (words.empty())
             continue;
@@ -430,6 +436,8 @@ std::optional<Score> parseScore(std::string_view text, std::string& error)
         if (!state.openSection.empty()) {
             if (words[0] == "end" && words.size() == 1)
                 state.openSection.clear();
+            else if (words[0] == "section" || words[0] == "play" || words[0] == "instrument")
+                ok = state.fail("section \"" + state.openSection + "\" has no \"end\" before this line");
             else
                 ok = parseVoiceLine(words, state);
         } else {

@@ -47,7 +47,8 @@ for path in "$work/first"/*; do
     case "$name" in
         *.wav)
             [ "$(soxi -b "$path")" = 16 ] || fail "$name is not 16-bit"
-            awk -v l="$length" 'BEGIN { exit !(l >= 0.03 && l <= 7.0) }' || fail "$name lasts $length s"
+            # The longest effects are the fanfares of the homecoming (about 11 s).
+            awk -v l="$length" 'BEGIN { exit !(l >= 0.03 && l <= 12.0) }' || fail "$name lasts $length s"
             # Below -1 dBFS (0.891) as every effect is made.
             awk -v p="$peak" 'BEGIN { exit !(p < 0.891) }' || fail "$name peaks at $peak"
             awk -v m="$mean" 'BEGIN { if (m < 0) m = -m; exit !(m < 0.002) }' || fail "$name has a DC offset of $mean"

@@ -10,11 +10,13 @@ using namespace quillory;
 TEST(EffectCatalogue, NamesEverySoundTheGameAsksFor)
 {
     // The card board's fourteen sounds are named after their attribute without "sfx"; the
-    // level area, buttons, check boxes and sliders have theirs too.
+    // level area, buttons, check boxes, sliders, the map, the eye spy scenes and the
+    // homecoming have theirs too.
     const char* required[] = {
         "cardfree.wav", "cardnotfree.wav", "undo.wav", "magnet.wav", "joker.wav", "key.wav", "lock.wav",
         "shuffle.wav", "cardpile.wav", "stockpile.wav", "cardload.wav", "match.wav", "bonus.wav",
         "completed.wav", "cardsturnover.wav", "button.wav", "checkbox.wav", "checkboxon.wav", "sliderknob.wav",
+        "mapmarker.wav", "mapscroll.wav", "found.wav", "notfound.wav", "cluereveal.wav", "homecoming.wav", "theend.wav",
     };
     std::set<std::string> names;
     for (const EffectRecipe& effect : effectCatalogue()) {
@@ -35,7 +37,7 @@ TEST(EffectCatalogue, SynthesizedSoundsAreCleanAndRepeatable)
         AudioBuffer sound = effect.synthesize();
         ASSERT_EQ(sound.channels, 1);
         EXPECT_GE(sound.seconds(), 0.03);
-        EXPECT_LE(sound.seconds(), 2.0);
+        EXPECT_LE(sound.seconds(), 2.5);
         float peak = peakOf(sound);
         EXPECT_GT(peak, 0.05f);
         EXPECT_LT(20 * std::log10(peak), -1.0) << "peak must stay below -1 dBFS";

@@ -274,6 +274,74 @@ AudioBuffer sliderKnob()
     return out;
 }
 
+AudioBuffer mapMarker()
+{
+    // The player's marker sets off along the route: three soft wooden plucks stepping up.
+    AudioBuffer out = silence(0.75);
+    const std::vector<Partial> wood = { { 1.0, 1.0, 1.0 }, { 3.93, 0.3, 3.0 }, { 9.4, 0.08, 6.0 } };
+    const int steps[] = { 67, 71, 74 };
+    for (int i = 0; i < 3; ++i)
+        addTone(out, 0.11 * i, 0.4, noteHertz(steps[i]), noteHertz(steps[i]), 0.5, strike(0.002, 0.09), wood);
+    finishEffect(out, -6.0);
+    return out;
+}
+
+AudioBuffer mapScroll()
+{
+    // An old map unrolling: a long paper rustle with small crackles of the parchment.
+    AudioBuffer out = silence(1.3);
+    NoiseSource noise(28);
+    addCardSlide(out, noise, 0.0, 1.25, 900, 2600, 0.5);
+    addCardSlide(out, noise, 0.1, 1.0, 2800, 4200, 0.25);
+    double at = 0.05;
+    while (at < 1.1) {
+        addNoise(out, noise, at, 0.02, Biquad::bandPass(noise.between(2000, 5000), 2.0), noise.between(0.1, 0.35), strike(0.0008, 0.003));
+        at += noise.between(0.03, 0.12);
+    }
+    // Old paper is soft: no hiss above the rustle.
+    lowPassAll(out, 5000);
+    finishEffect(out, -7.0);
+    return out;
+}
+
+AudioBuffer found()
+{
+    // An object is found: a bright rising major third with a glint above it.
+    AudioBuffer out = silence(1.2);
+    addBell(out, 0.0, noteHertz(84), 0.45, 0.18);
+    addBell(out, 0.08, noteHertz(88), 0.45, 0.2);
+    addBell(out, 0.16, noteHertz(96), 0.15, 0.12);
+    finishEffect(out, -4.0);
+    return out;
+}
+
+AudioBuffer notFound()
+{
+    // A click on nothing: a soft, low, falling "bonk", kind and short.
+    AudioBuffer out = silence(0.3);
+    NoiseSource noise(30);
+    addTone(out, 0.0, 0.28, 240, 150, 0.8, strike(0.003, 0.06), { { 1.0, 1.0 }, { 2.0, 0.25, 2.0 } });
+    addNoise(out, noise, 0.0, 0.05, Biquad::lowPass(700, 0.7), 0.3, strike(0.001, 0.01));
+    finishEffect(out, -8.0);
+    return out;
+}
+
+AudioBuffer clueReveal()
+{
+    // A clue appears: a shimmering upward glissando of bells over a soft swell.
+    AudioBuffer out = silence(2.2);
+    NoiseSource noise(31);
+    const std::vector<Partial> swell = { { 1.0, 1.0, 1.0 }, { 1.5, 0.5, 1.0 }, { 2.0, 0.4, 1.0 } };
+    addTone(out, 0.0, 2.1, noteHertz(60), noteHertz(60), 0.25, strike(0.6, 0.7), swell);
+    const int scale[] = { 72, 74, 76, 79, 81, 84, 86, 88, 91, 93, 96 };
+    for (int i = 0; i < 11; ++i)
+        addBell(out, 0.05 + 0.055 * i, noteHertz(scale[i]), 0.22, 0.22 + 0.02 * i);
+    for (int i = 0; i < 8; ++i)
+        addBell(out, 0.7 + 0.09 * i + noise.between(0.0, 0.04), noise.between(2600, 4000), 0.05, 0.1);
+    finishEffect(out, -4.0);
+    return out;
+}
+
 }
 
 const std::vector<EffectRecipe>& effectCatalogue()
@@ -298,6 +366,13 @@ const std::vector<EffectRecipe>& effectCatalogue()
         { "checkbox.wav", "checkbox sfx (every toggle)", checkBoxToggle, {} },
         { "checkboxon.wav", "checkbox sfxon (switching on)", checkBoxOn, {} },
         { "sliderknob.wav", "slider, kx:slider clicknobsfx", sliderKnob, {} },
+        { "mapmarker.wav", "kx:map markersound", mapMarker, {} },
+        { "mapscroll.wav", "kx:map scrollsfx", mapScroll, {} },
+        { "found.wav", "kx:eyespyarea foundsfx", found, {} },
+        { "notfound.wav", "kx:eyespyarea notfoundsfx", notFound, {} },
+        { "cluereveal.wav", "kx:eyespyarea cluerevealsfx", clueReveal, {} },
+        { "homecoming.wav", "kx:sailanim sfxsucccess", {}, "homecoming.score" },
+        { "theend.wav", "kx:sailanim sfxtheend", {}, "theend.score" },
     };
     return catalogue;
 }

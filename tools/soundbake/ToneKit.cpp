@@ -174,6 +174,15 @@ void addSweep(AudioBuffer& buffer, NoiseSource& noise, double start, double leng
     }
 }
 
+void lowPassAll(AudioBuffer& buffer, double hertz)
+{
+    for (int channel = 0; channel < buffer.channels; ++channel) {
+        Biquad filter = Biquad::lowPass(hertz, 0.707);
+        for (size_t i = 0; i < buffer.frames(); ++i)
+            buffer.at(i, channel) = filter.process(buffer.at(i, channel));
+    }
+}
+
 void finishEffect(AudioBuffer& buffer, double peakDb)
 {
     removeDc(buffer);

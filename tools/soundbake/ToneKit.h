@@ -63,6 +63,9 @@ void addNoise(AudioBuffer&, NoiseSource&, double start, double length, Biquad fi
 // Noise through a band-pass whose centre glides from one frequency to another.
 void addSweep(AudioBuffer&, NoiseSource&, double start, double length, double fromHertz, double toHertz, double q, double level, Envelope);
 
+// Runs the whole buffer through a low-pass, to soften noise that would hiss.
+void lowPassAll(AudioBuffer&, double hertz);
+
 // The finish every effect gets: no constant offset, fades of a few milliseconds at both
 // ends, and the peak set to the given level.
 void finishEffect(AudioBuffer&, double peakDb);

@@ -86,11 +86,17 @@ TEST(SoundBake, StopsWithAReasonAtABrokenNoteFile)
     EXPECT_NE(error.find("line 3"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_empty(out.path()));
 
-    // A missing note file and a missing SoundFont are reported too.
+    // A missing note file is reported too.
     fs::remove(fs::path(data.path()) / "music" / "mainmenu.score");
     EXPECT_FALSE(bakeAll(options, baked, error));
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+
+    // Good note files but no SoundFont: nothing at all is written, not even the effects
+    // made in code.
+    options.dataDir = QUILLORY_SOURCE_DIR "/data";
     options.soundfontPath = data.path() + "/none.sf2";
     EXPECT_FALSE(bakeAll(options, baked, error));
     EXPECT_NE(error.find("SoundFont"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_empty(out.path()));
+    EXPECT_TRUE(baked.empty());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace quillory {
 
@@ -40,8 +41,12 @@ FluidRenderer::~FluidRenderer()
 bool FluidRenderer::open(const std::string& soundfontPath, std::string& error)
 {
     // Information and debug chatter would drown the baker's own output; warnings stay.
-    fluid_set_log_function(FLUID_INFO, quietLog, nullptr);
-    fluid_set_log_function(FLUID_DBG, quietLog, nullptr);
+    // The log set-up is process-wide, and renderers open on several threads at once.
+    static std::once_flag quietOnce;
+    std::call_once(quietOnce, [] {
+        fluid_set_log_function(FLUID_INFO, quietLog, nullptr);
+        fluid_set_log_function(FLUID_DBG, quietLog, nullptr);
+    });
 
     m_settings = new_fluid_settings();
     if (!m_settings) {

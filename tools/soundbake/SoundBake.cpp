@@ -7,10 +7,13 @@
 #include "ScoreParser.h"
 #include "WavEncoder.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <functional>
 #include <optional>
-#include <future>
 #include <sstream>
+#include <thread>
 
 namespace quillory {
 
@@ -44,14 +47,62 @@ std::optional<Score> loadScore(const std::string& path, std::string& error)
     return score;
 }
 
-struct PendingOgg {
+// One file of the bake: where its sound comes from and, once made, its bytes.
+struct BakeJob {
     std::string file;
     std::string usedBy;
-    double seconds;
-    float peak;
-    std::future<std::vector<uint8_t>> bytes;
+    std::optional<Score> score;              // For pieces FluidSynth plays.
+    std::function<AudioBuffer()> synthesize; // For effects made in code.
+    bool music { false };                    // Encoded as Ogg Vorbis, else WAV.
+    std::vector<uint8_t> bytes;
+    double seconds { 0.0 };
+    float peak { 0.0f };
+    std::string error;
 };
 
+void encodeJob(BakeJob& job, const AudioBuffer& audio)
+{
+    job.seconds = audio.seconds();
+    job.peak = peakOf(audio);
+    job.bytes = job.music ? encodeOgg(audio, musicQuality, job.score ? job.score->title : std::string()) : encodeWav(audio);
+    if (job.bytes.empty())
+        job.error = "the encoder failed on " + job.file;
+}
+
+// Renders the FluidSynth pieces on a few threads, each with a synthesizer of its own (each
+// holds the whole SoundFont in memory, hence only a few), and encodes each as it is done.
+void renderScoredJobs(std::vector<BakeJob>& jobs, const std::string& soundfontPath)
+{
+    std::vector<BakeJob*> scored;
+    for (BakeJob& job : jobs) {
+        if (job.score)
+            scored.push_back(&job);
+    }
+    std::atomic<size_t> next { 0 };
+    auto worker = [&]() {
+        FluidRenderer renderer;
+        std::string openError;
+        bool ready = renderer.open(soundfontPath, openError);
+        for (size_t i = next++; i < scored.size(); i = next++) {
+            BakeJob& job = *scored[i];
+            if (!ready) {
+                job.error = openError;
+                continue;
+            }
+            std::optional<AudioBuffer> audio = renderer.render(*job.score, job.error);
+            if (audio)
+                encodeJob(job, *audio);
+            else
+                job.error = job.file + ": " + job.error;
+        }
+    };
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 3u);
+    std::vector<std::thread> pool;
+    for (unsigned i = 0; i < threads; ++i)
+        pool.emplace_back(worker);
+    for (std::thread& thread : pool)
+        thread.join();
+}
 }
 
 const std::vector<std::string>& musicTrackNames()
@@ -72,68 +123,51 @@ std::vector<std::string> bakedFileNames()
 
 bool bakeAll(const BakeOptions& options, std::vector<BakedFile>& baked, std::string& error)
 {
-    FluidRenderer renderer;
-    if (!renderer.open(options.soundfontPath, error))
-        return false;
-
-    // The synthesizer is rendered one piece at a time; the Vorbis encoding, the slower half,
-    // runs for all tracks at once on their own threads.
-    std::vector<PendingOgg> pending;
+    // Every note file is read first, so a typing slip stops the bake before any rendering.
+    std::vector<BakeJob> jobs;
     for (const std::string& track : musicTrackNames()) {
-        std::optional<Score> score = loadScore(options.dataDir + "/music/" + track + ".score", error);
-        if (!score)
+        BakeJob job;
+        job.file = track + ".ogg";
+        job.usedBy = "musictrack \"" + track + "\"";
+        job.music = true;
+        job.score = loadScore(options.dataDir + "/music/" + track + ".score", error);
+        if (!job.score)
             return false;
-        std::optional<AudioBuffer> audio = renderer.render(*score, error);
-        if (!audio) {
-            error = track + ": " + error;
-            return false;
-        }
-        PendingOgg job { track + ".ogg", "musictrack \"" + track + "\"", audio->seconds(), peakOf(*audio), {} };
-        std::string title = score->title;
-        job.bytes = std::async(std::launch::async, [audio = std::move(*audio), title]() {
-            return encodeOgg(audio, musicQuality, title);
-        });
-        pending.push_back(std::move(job));
+        jobs.push_back(std::move(job));
     }
-
     for (const EffectRecipe& effect : effectCatalogue()) {
-        AudioBuffer audio;
-        if (effect.synthesize) {
-            audio = effect.synthesize();
-        } else {
-            std::optional<Score> score = loadScore(options.dataDir + "/sound/" + effect.scoreFile, error);
-            if (!score)
+        BakeJob job;
+        job.file = effect.file;
+        job.usedBy = effect.usedBy;
+        job.synthesize = effect.synthesize;
+        if (!effect.synthesize) {
+            job.score = loadScore(options.dataDir + "/sound/" + effect.scoreFile, error);
+            if (!job.score)
                 return false;
-            std::optional<AudioBuffer> rendered = renderer.render(*score, error);
-            if (!rendered) {
-                error = effect.file + ": " + error;
-                return false;
-            }
-            audio = std::move(*rendered);
         }
-        if (!writeFileAtomically(options.outputDir + "/" + effect.file, encodeWav(audio))) {
-            error = "cannot write " + options.outputDir + "/" + effect.file;
-            return false;
-        }
-        baked.push_back({ effect.file, effect.usedBy, audio.seconds(), peakOf(audio) });
+        jobs.push_back(std::move(job));
     }
 
-    bool written = true;
-    for (PendingOgg& job : pending) {
-        std::vector<uint8_t> bytes = job.bytes.get();
-        if (!written)
-            continue;
-        if (bytes.empty()) {
-            error = "the Vorbis encoder failed on " + job.file;
-            written = false;
-        } else if (!writeFileAtomically(options.outputDir + "/" + job.file, bytes)) {
-            error = "cannot write " + options.outputDir + "/" + job.file;
-            written = false;
-        } else {
-            baked.push_back({ job.file, job.usedBy, job.seconds, job.peak });
+    renderScoredJobs(jobs, options.soundfontPath);
+    for (BakeJob& job : jobs) {
+        if (job.synthesize)
+            encodeJob(job, job.synthesize());
+    }
+
+    for (const BakeJob& job : jobs) {
+        if (!job.error.empty()) {
+            error = job.error;
+            return false;
         }
     }
-    return written;
+    for (const BakeJob& job : jobs) {
+        if (!writeFileAtomically(options.outputDir + "/" + job.file, job.bytes)) {
+            error = "cannot write " + options.outputDir + "/" + job.file;
+            return false;
+        }
+        baked.push_back({ job.file, job.usedBy, job.seconds, job.peak });
+    }
+    return true;
 }
 
 }

@@ -25,8 +25,9 @@ const std::vector<std::string>& musicTrackNames();
 // Every file name a bake writes, music first.
 std::vector<std::string> bakedFileNames();
 
-// Renders and writes every music track and sound effect. Stops at the first fault with a
-// reason; files already written stay whole (each is replaced atomically).
+// Renders and writes every music track and sound effect. On any fault it gives the first
+// reason and writes nothing; each file is replaced atomically, so an interrupted bake
+// leaves every file either old or new, never half written.
 bool bakeAll(const BakeOptions&, std::vector<BakedFile>& baked, std::string& error);
 
 }

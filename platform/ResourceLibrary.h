@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/DataContainer.h"
 #include "platform/DataStream.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quillory {
 
@@ -28,6 +30,9 @@ public:
     // The bytes of the named data file, or false when it is missing or empty. The bytes
     // belong to the library.
     bool findData(const std::string& name, const uint8_t*& data, int32_t& size) const;
+
+    // Every data file of the open library with its size, sorted by name; empty when closed.
+    std::vector<DataEntry> dataEntries() const;
 
     ~ResourceLibrary();
 

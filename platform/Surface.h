@@ -43,8 +43,14 @@ public:
     // Creates the surface in the program's 32-bit format when there is none; otherwise
     // changes its size as `mode` says. Nothing for a size that is not positive.
     void resize(int width, int height, int mode);
-    // Per-surface alpha, clamped to 0..255.
+    // Per-surface alpha, clamped to 0..255, switched on. SDL's layer keeps no record of the
+    // per-surface alpha of a surface with an alpha channel, so the value lives in the
+    // format's alpha field, where the blitter reads it: change it only through setAlpha and
+    // switchAlphaOff, never with SDL_SetAlpha directly.
     void setAlpha(int value);
+    // Per-surface alpha switched off (and reset to 255): copies of the surface are then
+    // exact, alpha channel included.
+    void switchAlphaOff();
     // One 8-bit channel (0 red, 1 green, 2 blue, 3 alpha) of one pixel; 0 outside.
     uint8_t channelAt(int x, int y, int channel) const;
     // Decodes the named data file; the distributor's two logo files may also come from the
@@ -58,6 +64,13 @@ public:
     static SDL_Surface* scaledCopy(SDL_Surface* source, double factorX, double factorY);
 
 private:
+    // A scaled copy of exactly `width` by `height` pixels; resize uses it so that the size
+    // asked for is the size made, without a round trip through the factors.
+    static SDL_Surface* scaledTo(SDL_Surface* source, int width, int height);
+    // Copies `source` unchanged to the top-left corner of `target`, whatever its alpha and
+    // colour key settings; those are left as they were.
+    static void copyExact(SDL_Surface* source, SDL_Surface* target);
+
     SDL_Surface* m_surface { nullptr };
 };
 

@@ -8,10 +8,14 @@ namespace quillory {
 // that are referred to by id and never drawn themselves.
 class Resource : public Element {
 public:
+    static constexpr ElementKind Kind = 16;
+
     explicit Resource(ElementKind kind)
         : Element(kind)
     {
     }
+
+    bool isKindOf(ElementKind kind) const override { return kind == Kind || Element::isKindOf(kind); }
 };
 
 }

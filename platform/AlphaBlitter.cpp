@@ -1,0 +1,230 @@
+#include "platform/AlphaBlitter.h"
+
+#include "platform/AlphaBlendRows.h"
+#include "platform/PixelAccess.h"
+
+#include <SDL/SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace quillory {
+
+namespace {
+
+// The byte (0 to 3) that a channel mask covers, or -1 when it is not one whole byte.
+int byteIndexOf(uint32_t mask)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (mask == (0xFFu << (8 * i)))
+            return i;
+    }
+    return -1;
+}
+
+// Where red, green, blue and alpha sit in a 32-bit pixel, as byte indexes. A format
+// without an alpha channel counts its one unused byte as the alpha byte.
+struct ByteLayout {
+    int channel[4] { 0, 1, 2, 3 };
+};
+
+bool layoutOf(const SDL_PixelFormat* format, ByteLayout& layout)
+{
+    if (format->BitsPerPixel != 32)
+        return false;
+    int r = byteIndexOf(format->Rmask);
+    int g = byteIndexOf(format->Gmask);
+    int b = byteIndexOf(format->Bmask);
+    if (r < 0 || g < 0 || b < 0 || r == g || r == b || g == b)
+        return false;
+    int a = 6 - r - g - b;
+    if (format->Amask != 0 && byteIndexOf(format->Amask) != a)
+        return false;
+    layout.channel[0] = r;
+    layout.channel[1] = g;
+    layout.channel[2] = b;
+    layout.channel[3] = a;
+    return true;
+}
+
+ChannelOrder orderOf(const ByteLayout& source, const ByteLayout& target)
+{
+    const int* s = source.channel;
+    const int* t = target.channel;
+    if (s[0] == t[0] && s[1] == t[1] && s[2] == t[2] && s[3] == t[3])
+        return ChannelOrder::Same;
+    // Red and blue in bytes 0 and 2, traded: our pictures onto SDL's screen, and back.
+    if (s[1] == t[1] && s[3] == t[3] && s[0] == t[2] && s[2] == t[0] && s[0] + s[2] == 2)
+        return ChannelOrder::SwappedRedBlue;
+    return ChannelOrder::Other;
+}
+
+int blendCopy(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, const SDL_Rect& to)
+{
+    uint32_t surfaceAlpha = source->format->alpha;
+    if (surfaceAlpha == 0)
+        return 0;
+
+    ByteLayout sourceLayout;
+    ByteLayout targetLayout;
+    layoutOf(source->format, sourceLayout);
+    layoutOf(target->format, targetLayout);
+    BlendSetup setup;
+    for (int c = 0; c < 4; ++c) {
+        setup.sourceShift[c] = sourceLayout.channel[c] * 8;
+        setup.targetShift[c] = targetLayout.channel[c] * 8;
+    }
+    setup.order = orderOf(sourceLayout, targetLayout);
+    setup.surfaceAlpha = surfaceAlpha;
+
+    PixelAccess sourceAccess(source);
+    PixelAccess targetAccess(target);
+    if (!sourceAccess.ready() || !targetAccess.ready())
+        return -1;
+
+    const uint8_t* sourceRow = static_cast<const uint8_t*>(source->pixels) + from.y * source->pitch
+        + from.x * 4;
+    uint8_t* targetRow = static_cast<uint8_t*>(target->pixels) + to.y * target->pitch + to.x * 4;
+    AlphaBlendRows::blend(sourceRow, source->pitch, targetRow, target->pitch, from.w, from.h, setup);
+    return 0;
+}
+
+}
+
+bool AlphaBlitter::blendsOwnWay(const SDL_Surface* source, const SDL_Surface* target)
+{
+    if (!source || !target || source == target)
+        return false;
+    if ((source->flags & SDL_SRCALPHA) == 0 || source->format->Amask == 0)
+        return false;
+    ByteLayout layout;
+    return layoutOf(source->format, layout) && layoutOf(target->format, layout);
+}
+
+int AlphaBlitter::blit(SDL_Surface* source, const SDL_Rect* sourceRect, SDL_Surface* target,
+    SDL_Rect* targetRect)
+{
+    if (!source || !target)
+        return -1;
+    if (!blendsOwnWay(source, target))
+        return SDL_UpperBlit(source, const_cast<SDL_Rect*>(sourceRect), target, targetRect);
+    if (source->locked || target->locked)
+        return -1;
+
+    // Clipping follows SDL_UpperBlit step by step, so that both kinds of copy put the same
+    // pixels in the same places.
+    SDL_Rect wholeTarget { 0, 0, 0, 0 };
+    if (!targetRect)
+        targetRect = &wholeTarget;
+    int sourceX = 0;
+    int sourceY = 0;
+    int width = source->w;
+    int height = source->h;
+    int targetX = targetRect->x;
+    int targetY = targetRect->y;
+    if (sourceRect) {
+        sourceX = sourceRect->x;
+        width = sourceRect->w;
+        if (sourceX < 0) {
+            width += sourceX;
+            targetX -= sourceX;
+            sourceX = 0;
+        }
+        width = std::min(width, source->w - sourceX);
+        sourceY = sourceRect->y;
+        height = sourceRect->h;
+        if (sourceY < 0) {
+            height += sourceY;
+            targetY -= sourceY;
+            sourceY = 0;
+        }
+        height = std::min(height, source->h - sourceY);
+    }
+    const SDL_Rect& clip = target->clip_rect;
+    int dx = clip.x - targetX;
+    if (dx > 0) {
+        width -= dx;
+        targetX += dx;
+        sourceX += dx;
+    }
+    dx = targetX + width - clip.x - clip.w;
+    if (dx > 0)
+        width -= dx;
+    int dy = clip.y - targetY;
+    if (dy > 0) {
+        height -= dy;
+        targetY += dy;
+        sourceY += dy;
+    }
+    dy = targetY + height - clip.y - clip.h;
+    if (dy > 0)
+        height -= dy;
+
+    targetRect->x = static_cast<Sint16>(targetX);
+    targetRect->y = static_cast<Sint16>(targetY);
+    if (width <= 0 || height <= 0) {
+        targetRect->w = 0;
+        targetRect->h = 0;
+        return 0;
+    }
+    targetRect->w = static_cast<Uint16>(width);
+    targetRect->h = static_cast<Uint16>(height);
+    SDL_Rect from { static_cast<Sint16>(sourceX), static_cast<Sint16>(sourceY),
+        static_cast<Uint16>(width), static_cast<Uint16>(height) };
+    return blendCopy(source, from, target, *targetRect);
+}
+
+int AlphaBlitter::blit(SDL_Surface* source, const Rect& sourceRect, SDL_Surface* target, int x, int y)
+{
+    if (!source || !target)
+        return -1;
+    if (sourceRect.isEmpty())
+        return 0;
+    // The same clipping as above in 64-bit arithmetic; what is left lies inside both
+    // surfaces and so fits SDL's rectangle fields.
+    int64_t sourceX = sourceRect.x;
+    int64_t sourceY = sourceRect.y;
+    int64_t width = sourceRect.w;
+    int64_t height = sourceRect.h;
+    int64_t targetX = x;
+    int64_t targetY = y;
+    if (sourceX < 0) {
+        width += sourceX;
+        targetX -= sourceX;
+        sourceX = 0;
+    }
+    width = std::min<int64_t>(width, source->w - sourceX);
+    if (sourceY < 0) {
+        height += sourceY;
+        targetY -= sourceY;
+        sourceY = 0;
+    }
+    height = std::min<int64_t>(height, source->h - sourceY);
+    const SDL_Rect& clip = target->clip_rect;
+    int64_t dx = clip.x - targetX;
+    if (dx > 0) {
+        width -= dx;
+        targetX += dx;
+        sourceX += dx;
+    }
+    dx = targetX + width - clip.x - clip.w;
+    if (dx > 0)
+        width -= dx;
+    int64_t dy = clip.y - targetY;
+    if (dy > 0) {
+        height -= dy;
+        targetY += dy;
+        sourceY += dy;
+    }
+    dy = targetY + height - clip.y - clip.h;
+    if (dy > 0)
+        height -= dy;
+    if (width <= 0 || height <= 0)
+        return 0;
+    SDL_Rect from { static_cast<Sint16>(sourceX), static_cast<Sint16>(sourceY),
+        static_cast<Uint16>(width), static_cast<Uint16>(height) };
+    SDL_Rect to { static_cast<Sint16>(targetX), static_cast<Sint16>(targetY), 0, 0 };
+    return blit(source, &from, target, &to);
+}
+
+}

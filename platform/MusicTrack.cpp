@@ -1,0 +1,35 @@
+#include "platform/MusicTrack.h"
+#include "platform/AudioStream.h"
+#include "platform/MusicPlayer.h"
+#include "xui/AttributeContext.h"
+
+namespace quillory {
+
+namespace {
+
+    // A track joins the music player declared before it in the same document.
+    void applyMusicTrackAttributes(AttributeContext& a)
+    {
+        auto& track = static_cast<MusicTrack&>(a.element);
+        track.setName(a.text("name"));
+        track.setAudioStream(a.reference<AudioStream>("audiostream"));
+        if (a.state.musicPlayer && a.state.musicPlayer->isKindOf(MusicPlayer::Kind))
+            static_cast<MusicPlayer*>(a.state.musicPlayer)->addTrack(&track);
+    }
+
+}
+
+const ElementClass MusicTrack::elementClass { "", "musictrack", MusicTrack::Kind, createElement<MusicTrack>,
+    applyMusicTrackAttributes };
+
+MusicTrack::MusicTrack()
+    : Resource(Kind)
+{
+}
+
+bool MusicTrack::canPlay() const
+{
+    return m_stream && m_stream->isLoaded();
+}
+
+}

@@ -1,0 +1,62 @@
+#include "platform/AudioStream.h"
+#include "platform/MusicPlayer.h"
+#include "platform/MusicTrack.h"
+#include "platform/Sfx.h"
+#include "xui/Container.h"
+#include "xui/Cursor.h"
+#include "xui/Document.h"
+#include "xui/ElementClass.h"
+#include "xui/Group.h"
+#include "xui/Kern.h"
+#include "xui/ResourceClasses.h"
+
+// The element classes of unprefixed tags. Each entry is defined next to its class (see
+// xui/ElementClass.h); add one line in your section. The order of the lines does not
+// matter: the attribute sets run in their fixed kind order.
+
+namespace quillory {
+
+namespace {
+
+    const ElementClass kDocumentClass { "", "xui", Document::Kind, createElement<Document> };
+    const ElementClass kContainerClass { "", "container", Container::Kind, createElement<Container> };
+    const ElementClass kGroupClass { "", "group", Group::Kind, createElement<Group> };
+    // "kx:clock" is the game's clock; the plain tag is known but creates nothing.
+    const ElementClass kClockTag { "", "clock", 0 };
+
+}
+
+const std::vector<const ElementClass*>& coreElementClasses()
+{
+    static const std::vector<const ElementClass*> classes {
+        // The framework's tree classes.
+        &kDocumentClass,
+        &kContainerClass,
+        &kGroupClass,
+        &kClockTag,
+
+        // Textures, fonts, kerning and cursors.
+        &kTextureClass,
+        &kFontClass,
+        &Kern::elementClass,
+        &Cursor::elementClass,
+        &CursorShape::elementClass,
+
+        // End of textures, fonts, kerning and cursors.
+
+        // Widgets: button, checkbox, frame, image, label, slider.
+
+        // End of widgets.
+
+        // Sound and music: audiostream, sfx, musicplayer, musictrack.
+        &AudioStream::elementClass,
+        &Sfx::elementClass,
+        &MusicPlayer::elementClass,
+        &MusicTrack::elementClass,
+
+        // End of sound and music.
+    };
+    return classes;
+}
+
+}

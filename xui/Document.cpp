@@ -1,0 +1,70 @@
+#include "xui/Document.h"
+
+#include "platform/DiagnosticLog.h"
+
+namespace quillory {
+
+Document::Document()
+    : Group(Kind)
+{
+}
+
+Document::~Document()
+{
+    // The items go first: their widgets may refer to kept elements until they are gone.
+    while (count() > 0) {
+        Element* last = itemAt(count() - 1);
+        remove(last);
+        delete last;
+    }
+    m_kept.clear();
+}
+
+bool Document::isKindOf(ElementKind kind) const
+{
+    return kind == Kind || Group::isKindOf(kind);
+}
+
+void Document::addInvalidRect(const Rect& rect)
+{
+    m_invalidAreas.add(rect.intersection(RectList::Canvas));
+    m_invalidAreas.clipToCanvas();
+}
+
+void Document::addInvalidList(const RectList& list)
+{
+    for (const Rect& r : list) {
+        Rect part = r.intersection(RectList::Canvas);
+        if (!part.isEmpty())
+            m_invalidAreas.add(part);
+    }
+    m_invalidAreas.clipToCanvas();
+}
+
+void Document::invalidateAll()
+{
+    DiagnosticLog::write("FULL SCENE INVALIDATE");
+    m_invalidAreas.add(RectList::Canvas);
+}
+
+void Document::validate()
+{
+    DiagnosticLog::write("DOCUMENT VALIDATE");
+    m_invalidAreas.clear();
+}
+
+RectList Document::invalidAreasWithin(const Rect& rect) const
+{
+    RectList within;
+    for (const Rect& r : m_invalidAreas)
+        within.add(r.intersection(rect));
+    return within;
+}
+
+void Document::keepElement(std::unique_ptr<Element> element)
+{
+    if (element)
+        m_kept.push_back(std::move(element));
+}
+
+}

@@ -1,0 +1,40 @@
+#include "xui/Container.h"
+#include "xui/ElementClass.h"
+
+// The element classes of "kx:" tags. Each entry is defined next to its class (see
+// xui/ElementClass.h); add one line in your section.
+
+namespace quillory {
+
+namespace {
+
+    // "kx:container" makes a plain container.
+    const ElementClass kGameContainerClass { "kx", "container", Container::Kind, createElement<Container> };
+
+}
+
+const std::vector<const ElementClass*>& gameElementClasses()
+{
+    static const std::vector<const ElementClass*> classes {
+        &kGameContainerClass,
+
+        // Framework widgets with game tags: editbox, listbox, radiobutton, slider.
+
+        // End of framework widgets with game tags.
+
+        // Cards: card, cardset, cardboard, cardpile, cardrestore, undobox, score, clock ...
+
+        // End of cards.
+
+        // Adventure: map, environments, eye spy, menus, dialogs, command buttons ...
+
+        // End of adventure.
+
+        // Faders and transitions: imagefader, screenfader, scroll ...
+
+        // End of faders and transitions.
+    };
+    return classes;
+}
+
+}

@@ -1,0 +1,35 @@
+#include "xui/ResourceClasses.h"
+
+#include "platform/Font.h"
+#include "platform/Surface.h"
+#include "xui/AttributeContext.h"
+
+namespace quillory {
+
+namespace {
+
+    void applyTextureAttributes(AttributeContext& a)
+    {
+        std::string uri = a.text("uri");
+        if (!uri.empty())
+            static_cast<Surface&>(a.element).loadImage(uri);
+    }
+
+    void applyFontAttributes(AttributeContext& a)
+    {
+        auto& font = static_cast<Font&>(a.element);
+        // Setting the texture rescans it: baseline 0, space width half the height.
+        font.setTexture(a.texture("tex"));
+        font.setBaselineOffset(a.integer("baseline"));
+        font.setSpacing(a.number("spacing", 1.0f));
+        if (a.has("spacewidth"))
+            font.setSpaceWidth(a.integer("spacewidth"));
+        a.state.font = &font;
+    }
+
+}
+
+const ElementClass kTextureClass { "", "texture", Surface::Kind, createElement<Surface>, applyTextureAttributes };
+const ElementClass kFontClass { "", "font", Font::Kind, createElement<Font>, applyFontAttributes };
+
+}

@@ -1,0 +1,71 @@
+#include "xui/Traversal.h"
+
+#include "xui/Container.h"
+#include "xui/Document.h"
+
+namespace quillory {
+
+Traversal::Traversal(uint32_t mask)
+    : m_mask(mask)
+{
+}
+
+Traversal::~Traversal() = default;
+
+void Traversal::run(Element* root)
+{
+    m_document = nullptr;
+    dispatch(root);
+}
+
+void Traversal::visit(Element* element)
+{
+    if (element)
+        run(element);
+}
+
+void Traversal::visitContainer(Container& container)
+{
+    visitWidget(container);
+    // Index-based: a visitor may append children while the pass runs.
+    for (int32_t i = 0; i < container.count(); ++i)
+        dispatch(container.childAt(i));
+}
+
+void Traversal::visitWidget(Widget&)
+{
+}
+
+void Traversal::visitDocument(Document& document)
+{
+    if (!m_document)
+        m_document = &document;
+    visitGroup(document);
+}
+
+void Traversal::visitGroup(Group& group)
+{
+    for (int32_t i = 0; i < group.count(); ++i)
+        dispatch(group.itemAt(i));
+}
+
+void Traversal::dispatch(Element* element)
+{
+    if (!element || !element->hasFlags(m_mask))
+        return;
+    visitByKind(*element);
+}
+
+void Traversal::visitByKind(Element& element)
+{
+    if (element.isKindOf(Container::Kind))
+        visitContainer(static_cast<Container&>(element));
+    else if (element.isKindOf(Widget::Kind))
+        visitWidget(static_cast<Widget&>(element));
+    else if (element.isKindOf(Document::Kind))
+        visitDocument(static_cast<Document&>(element));
+    else if (element.isKindOf(Group::Kind))
+        visitGroup(static_cast<Group&>(element));
+}
+
+}

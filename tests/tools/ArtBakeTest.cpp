@@ -365,6 +365,19 @@ TEST(ArtBakeInput, MissingDescriptionsFailWithoutWritingPictures)
     run("rm -rf '" + out + "'");
 }
 
+TEST(ArtBakeInput, RebakingClearsTemporaryFilesOfAnInterruptedBake)
+{
+    // The data tool packs every file of the folder, so a ".NAME.part" left behind by an
+    // interrupted bake must not survive the next one.
+    char pattern[] = "/tmp/quillory-art-part-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern));
+    std::string out = pattern;
+    ASSERT_EQ(run("echo half > '" + out + "/.classic_front.png.part'"), 0);
+    EXPECT_EQ(run("'" + baker + "' --data '" + artSources + "' '" + out + "' 2>/dev/null"), 0);
+    EXPECT_NE(run("ls -a '" + out + "' | grep -q part"), 0);
+    run("rm -rf '" + out + "'");
+}
+
 TEST(ArtBakeInput, BrokenDescriptionValuesFallBackAndStillBakeAFullSet)
 {
     // Garbage lines, unreadable colours and numbers are ignored and the defaults drawn.

@@ -47,17 +47,18 @@ struct CardDesign {
     Colour plateRim;
     std::string valueFont;
     std::string narrowValueFont;
-    double valueSize { 21 };
-    int valueCellWidth { 22 };
-    int valueCellHeight { 26 };
+    std::string frontStyle;
+    double valueSize { 23 };
+    int valueCellWidth { 24 };
+    int valueCellHeight { 28 };
     int suitCell { 22 };
     int faceWidth { 44 };
-    int faceHeight { 44 };
+    int faceHeight { 38 };
     int leftMargin { 3 };
     int topMargin { 3 };
     int rightMargin { 3 };
     int bottomMargin { 3 };
-    int faceTopMargin { 20 };
+    int faceTopMargin { 27 };
     int undoLeftMargin { 6 };
     int undoTopMargin { 6 };
     // The light halo behind the glyphs keeps them readable over the face pictures.

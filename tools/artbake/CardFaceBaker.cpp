@@ -35,22 +35,75 @@ void CardFaceBaker::paintFront(Canvas& canvas)
     cairo_set_line_width(cr, 0.7);
     paint::colour(cr, m_design.trim.withAlpha(0.45));
     cairo_stroke(cr);
-    // A faint watermark in the middle keeps the number cards from looking empty.
+    // A faint watermark in the middle keeps the number cards from looking empty; each
+    // design has its own.
     double cx = CardWidth / 2.0 - 0.5;
     double cy = CardHeight / 2.0 - 0.5;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    for (int i = 0; i < 4; ++i) {
-        cairo_rotate(cr, M_PI / 2);
-        cairo_move_to(cr, 0, 0);
-        cairo_curve_to(cr, 5, -4, 9, -2, 12, 0);
-        cairo_curve_to(cr, 9, 2, 5, 4, 0, 0);
+    if (m_design.frontStyle == "sprigs") {
+        // Two leafy sprigs crossing in the middle, and small leaves in the free corners.
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_save(cr);
+            cairo_scale(cr, side, 1);
+            cairo_move_to(cr, -9, 11);
+            cairo_curve_to(cr, -4, 3, 3, -5, 9, -12);
+            cairo_set_line_width(cr, 0.9);
+            paint::colour(cr, m_design.trim.withAlpha(0.3));
+            cairo_stroke(cr);
+            for (int leaf = 0; leaf < 3; ++leaf) {
+                double t = 0.25 + leaf * 0.25;
+                double lx = -9 + 18 * t;
+                double ly = 11 - 23 * t;
+                cairo_save(cr);
+                cairo_translate(cr, lx, ly);
+                cairo_rotate(cr, -0.9 + leaf * 0.2);
+                cairo_move_to(cr, 0, 0);
+                cairo_curve_to(cr, 2, -2.5, 5, -2.5, 6.5, 0);
+                cairo_curve_to(cr, 5, 2.5, 2, 2.5, 0, 0);
+                cairo_restore(cr);
+            }
+            paint::colour(cr, m_design.trim.withAlpha(0.24));
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+    } else if (m_design.frontStyle == "stars") {
+        // A small constellation of four-pointed stars joined by faint lines.
+        const double points[5][2] = { { -10, -9 }, { -2, -14 }, { 7, -4 }, { 3, 8 }, { -8, 12 } };
+        cairo_set_line_width(cr, 0.6);
+        paint::colour(cr, m_design.trim.withAlpha(0.3));
+        cairo_move_to(cr, points[0][0], points[0][1]);
+        for (const auto& p : points)
+            cairo_line_to(cr, p[0], p[1]);
+        cairo_stroke(cr);
+        paint::colour(cr, m_design.trim.withAlpha(0.45));
+        for (const auto& p : points) {
+            double r = 2.6;
+            cairo_move_to(cr, p[0], p[1] - r);
+            cairo_line_to(cr, p[0] + r * 0.3, p[1] - r * 0.3);
+            cairo_line_to(cr, p[0] + r, p[1]);
+            cairo_line_to(cr, p[0] + r * 0.3, p[1] + r * 0.3);
+            cairo_line_to(cr, p[0], p[1] + r);
+            cairo_line_to(cr, p[0] - r * 0.3, p[1] + r * 0.3);
+            cairo_line_to(cr, p[0] - r, p[1]);
+            cairo_line_to(cr, p[0] - r * 0.3, p[1] - r * 0.3);
+            cairo_close_path(cr);
+        }
+        cairo_fill(cr);
+    } else {
+        // Four petals round a small disc.
+        for (int i = 0; i < 4; ++i) {
+            cairo_rotate(cr, M_PI / 2);
+            cairo_move_to(cr, 0, 0);
+            cairo_curve_to(cr, 5, -4, 9, -2, 12, 0);
+            cairo_curve_to(cr, 9, 2, 5, 4, 0, 0);
+        }
+        paint::colour(cr, m_design.trim.withAlpha(0.16));
+        cairo_fill(cr);
+        cairo_arc(cr, 0, 0, 3, 0, 2 * M_PI);
+        paint::colour(cr, m_design.trim.withAlpha(0.22));
+        cairo_fill(cr);
     }
-    paint::colour(cr, m_design.trim.withAlpha(0.16));
-    cairo_fill(cr);
-    cairo_arc(cr, 0, 0, 3, 0, 2 * M_PI);
-    paint::colour(cr, m_design.trim.withAlpha(0.22));
-    cairo_fill(cr);
     cairo_restore(cr);
 }
 

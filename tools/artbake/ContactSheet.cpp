@@ -7,8 +7,11 @@
 #include "ImageWriter.h"
 #include "PlateBaker.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <vector>
 #include <memory>
 
 namespace quillory {
@@ -110,6 +113,69 @@ void composeSelected(Canvas& sheet, PackPictures& pack, const std::string& face,
     sheet.draw(card, x - 4, y - 4);
 }
 
+// Reads the value of `name="..."` in one line of a fragment, or "".
+std::string attribute(const std::string& line, const std::string& name)
+{
+    std::string key = " " + name + "=\"";
+    auto start = line.find(key);
+    if (start == std::string::npos)
+        return {};
+    start += key.size();
+    auto end = line.find('"', start);
+    std::string value = line.substr(start, end - start);
+    // The fragments only escape single characters of the kerning pairs.
+    if (value == "&quot;")
+        return "\"";
+    if (value == "&amp;")
+        return "&";
+    if (value == "&lt;")
+        return "<";
+    if (value == "&gt;")
+        return ">";
+    return value;
+}
+
+// Writes `text` with a baked font strip the way the game does: glyphs cut at blank
+// columns (alpha 4 or less), each advancing by its width times the spacing plus the
+// truncated kerning of the pair.
+void sampleText(cairo_t* cr, cairo_surface_t* strip, double spacing, int spaceWidth,
+    const std::map<std::pair<char, char>, double>& kerning, const std::string& text, double x, double y)
+{
+    if (!strip)
+        return;
+    cairo_surface_flush(strip);
+    int width = cairo_image_surface_get_width(strip);
+    int height = cairo_image_surface_get_height(strip);
+    const uint8_t* data = cairo_image_surface_get_data(strip);
+    int stride = cairo_image_surface_get_stride(strip);
+    std::vector<std::pair<int, int>> glyphs;
+    int start = -1;
+    for (int column = 0; column < width; ++column) {
+        bool blank = true;
+        for (int row = 0; row < height && blank; ++row)
+            blank = (reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(row) * stride)[column] >> 24) <= 4;
+        if (!blank && start < 0)
+            start = column;
+        if (blank && start >= 0) {
+            glyphs.emplace_back(start, column - start);
+            start = -1;
+        }
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        int advance = 0;
+        if (c == ' ') {
+            advance = static_cast<int>(spaceWidth * spacing);
+        } else if (c >= 33 && static_cast<size_t>(c - 33) < glyphs.size()) {
+            auto glyph = glyphs[static_cast<size_t>(c - 33)];
+            put(cr, strip, glyph.first, 0, glyph.second, height, x, y);
+            advance = static_cast<int>(glyph.second * spacing);
+        }
+        auto kern = kerning.find({ c, i + 1 < text.size() ? text[i + 1] : '\0' });
+        x += advance + (kern == kerning.end() ? 0 : static_cast<int>(kern->second));
+    }
+}
+
 void caption(cairo_t* cr, FontLibrary& fonts, const std::string& text, double x, double y, double size = 13)
 {
     paint::textPath(cr, fonts, "DejaVuSans-Bold.ttf", size, text, x, y, TextAnchor::Left);
@@ -132,7 +198,14 @@ bool writeContactSheet(const std::string& dataFolder, const std::string& packFol
     const int step = 58;
     const int blockHeight = 4 * 88 + 3 * 100 + 40;
     const int width = 40 + 18 * step;
-    const int height = 20 + static_cast<int>(sections.size()) * blockHeight + 130;
+    // Font samples: every font of art_fonts.xui writes a line as the game would.
+    std::vector<std::string> fontLines;
+    {
+        std::ifstream in(packFolder + "/art_fonts.xui");
+        for (std::string line; std::getline(in, line);)
+            fontLines.push_back(line);
+    }
+    const int height = 20 + static_cast<int>(sections.size()) * blockHeight + 130 + 60 * 5 + 40;
     Canvas sheet(width, height);
     cairo_t* cr = sheet.cr();
     paint::radialGradient(cr, width / 2.0, height / 2.0, height * 0.7, { 0.2, 0.45, 0.3, 1 }, { 0.07, 0.2, 0.13, 1 });
@@ -215,6 +288,29 @@ bool writeContactSheet(const std::string& dataFolder, const std::string& packFol
     for (size_t i = 0; i < chapterSections.size(); ++i)
         put(cr, pack.get("env" + std::to_string(i) + "_cardback.png"), 0, 0, CardWidth, CardHeight, 20 + i * step,
             top + 30);
+
+    top += 130;
+    caption(cr, fonts, "Bitmap fonts as the game writes them", 20, top + 14, 15);
+    top += 24;
+    std::map<std::string, std::string> textureFiles;
+    for (size_t i = 0; i < fontLines.size(); ++i) {
+        const std::string& line = fontLines[i];
+        if (line.rfind("<texture ", 0) == 0)
+            textureFiles[attribute(line, "id")] = attribute(line, "uri");
+        if (line.rfind("<font ", 0) != 0)
+            continue;
+        std::map<std::pair<char, char>, double> kerning;
+        for (size_t k = i + 1; k < fontLines.size() && fontLines[k].rfind("<kern ", 0) == 0; ++k) {
+            std::string first = attribute(fontLines[k], "char1");
+            std::string second = attribute(fontLines[k], "char2");
+            if (first.size() == 1 && second.size() == 1)
+                kerning[{ first[0], second[0] }] = std::atof(attribute(fontLines[k], "spacing").c_str());
+        }
+        cairo_surface_t* strip = pack.get(textureFiles[attribute(line, "tex")]);
+        sampleText(cr, strip, std::atof(attribute(line, "spacing").c_str()), std::atoi(attribute(line, "spacewidth").c_str()),
+            kerning, attribute(line, "id") + ": Level 12 - Score 48,350 \"AVATAR\" 100% Way To Go!", 20, top);
+        top += heightOf(strip) + 8;
+    }
 
     std::string folder = ".";
     std::string name = output;

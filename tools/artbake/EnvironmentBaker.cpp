@@ -61,7 +61,7 @@ bool EnvironmentBaker::bakePlate(const std::string& section, const std::string& 
     cairo_t* cr = plate.cr();
     Colour felt = m_chapters.colour(section, "felt", { 0.15, 0.4, 0.25, 1 });
     Colour trim = m_chapters.colour(section, "felt_trim", { 0.85, 0.7, 0.4, 1 });
-    double alpha = m_chapters.number(section, "felt_alpha", 0.9);
+    double alpha = m_chapters.number(section, "felt_alpha", 0.86);
     double x = 8, y = 6, w = PlateImageWidth - 16, h = PlateImageHeight - 16;
     paint::roundedRect(cr, x, y, w, h, 18);
     paint::softShadow(plate, 0, 4, 4, { 0, 0, 0, 0.55 });

@@ -43,23 +43,18 @@ void FacePictureBaker::paintPortrait(Canvas& canvas, Figure figure, int suit, do
     cairo_clip(cr);
     cairo_translate(cr, 0, top);
 
-    // The portrait's oval frame: a soft tinted ground fading out at the edges.
+    // The portrait's panel: a tinted ground with a gilded edge. Where the suit glyph will
+    // sit (bottom right, placed by the card's margins) the panel is cut away in a round
+    // notch, so that glyph stands on the plain card and reads at a glance.
+    double notchX = CardWidth - m_design.rightMargin - m_design.suitCell / 2.0 - 4;
+    double notchY = CardHeight - m_design.bottomMargin - m_design.suitCell / 2.0 - m_design.faceTopMargin;
+    double notchR = m_design.suitCell / 2.0 + 2.5;
+    auto panel = [&]() { paint::roundedRect(cr, 1, 1, w - 2, h - 2, 5); };
+    panel();
+    paint::radialGradient(cr, cx, h * 0.4, w * 0.6, robe.lighter(0.85), robe.lighter(0.55));
+    cairo_fill(cr);
     cairo_save(cr);
-    cairo_translate(cr, cx, h / 2.0);
-    cairo_scale(cr, 1.0, 1.05);
-    cairo_arc(cr, 0, 0, w / 2.0 - 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    paint::radialGradient(cr, cx, h * 0.42, w * 0.55, robe.lighter(0.82).withAlpha(0.95), robe.lighter(0.55).withAlpha(0.9));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.2);
-    paint::colour(cr, gold.darker(0.1));
-    cairo_stroke(cr);
-
-    cairo_save(cr);
-    cairo_translate(cr, cx, h / 2.0);
-    cairo_scale(cr, 1.0, 1.05);
-    cairo_arc(cr, 0, 0, w / 2.0 - 1.8, 0, 2 * M_PI);
-    cairo_restore(cr);
+    panel();
     cairo_clip(cr);
 
     // Shoulders and robe.
@@ -77,7 +72,7 @@ void FacePictureBaker::paintPortrait(Canvas& canvas, Figure figure, int suit, do
     cairo_set_line_width(cr, 2.2);
     paint::colour(cr, gold);
     cairo_stroke(cr);
-    paint::suitPath(cr, static_cast<SuitShape>(suit), cx, neckY + 11.5, 7.5);
+    paint::suitPath(cr, static_cast<SuitShape>(suit), cx - 8.5, neckY + 8.5, 7);
     paint::colour(cr, m_design.faceTop);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke_preserve(cr);
@@ -88,12 +83,17 @@ void FacePictureBaker::paintPortrait(Canvas& canvas, Figure figure, int suit, do
     double headY = h * 0.44;
     double headR = 8.2;
     if (figure == Figure::Queen) {
-        cairo_move_to(cr, cx - 10.5, headY - 2);
-        cairo_curve_to(cr, cx - 12, headY + 8, cx - 12, headY + 13, cx - 9, neckY + 5);
-        cairo_line_to(cr, cx + 9, neckY + 5);
-        cairo_curve_to(cr, cx + 12, headY + 13, cx + 12, headY + 8, cx + 10.5, headY - 2);
+        // Long hair falling in soft curls round the face to the shoulders.
+        cairo_move_to(cr, cx, headY - 9.5);
+        cairo_curve_to(cr, cx - 9, headY - 9.5, cx - 11, headY - 3, cx - 10.5, headY + 3);
+        cairo_curve_to(cr, cx - 10, headY + 8, cx - 12.5, headY + 11, cx - 10, neckY + 4);
+        cairo_curve_to(cr, cx - 6, neckY + 6, cx - 4, neckY + 2, cx - 5, neckY - 2);
+        cairo_line_to(cr, cx + 5, neckY - 2);
+        cairo_curve_to(cr, cx + 4, neckY + 2, cx + 6, neckY + 6, cx + 10, neckY + 4);
+        cairo_curve_to(cr, cx + 12.5, headY + 11, cx + 10, headY + 8, cx + 10.5, headY + 3);
+        cairo_curve_to(cr, cx + 11, headY - 3, cx + 9, headY - 9.5, cx, headY - 9.5);
         cairo_close_path(cr);
-        paint::verticalGradient(cr, headY - 8, neckY + 5, m_design.hair.lighter(0.2), m_design.hair.darker(0.2));
+        paint::radialGradient(cr, cx - 3, headY - 4, 16, m_design.hair.lighter(0.3), m_design.hair.darker(0.25));
         cairo_fill(cr);
     }
     // Neck and head.
@@ -191,6 +191,30 @@ void FacePictureBaker::paintPortrait(Canvas& canvas, Figure figure, int suit, do
         paint::verticalGradient(cr, base - 15, base, gold.lighter(0.6), gold.darker(0.1));
         cairo_fill(cr);
     }
+    cairo_restore(cr);
+
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(cr, notchX, notchY, notchR + 1.2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // The gilded edge runs along the panel outside the notch and round the notch inside it.
+    cairo_set_line_width(cr, 1.2);
+    paint::colour(cr, gold.darker(0.1));
+    cairo_save(cr);
+    cairo_rectangle(cr, -5, -5, w + 10, h + 10);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, notchX, notchY, notchR + 1.2, 2 * M_PI, 0);
+    cairo_clip(cr);
+    panel();
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_save(cr);
+    panel();
+    cairo_clip(cr);
+    cairo_arc(cr, notchX, notchY, notchR + 0.6, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_restore(cr);
     cairo_restore(cr);
 }
 

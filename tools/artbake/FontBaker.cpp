@@ -141,7 +141,7 @@ bool FontBaker::bakeFont(const std::string& section, std::string& fragment)
 
     double ascent = face->size->metrics.ascender / 64.0;
     double descent = -face->size->metrics.descender / 64.0;
-    int pad = static_cast<int>(std::ceil(style.outlineWidth + style.shadowBlur * 1.5)) + 1;
+    int pad = static_cast<int>(std::ceil(style.outlineWidth + style.shadowBlur * 1.2)) + 1;
     int shadowReach = static_cast<int>(std::ceil(std::max(style.shadowDx, style.shadowDy)));
     int baseline = pad + static_cast<int>(std::ceil(ascent));
     int height = baseline + static_cast<int>(std::ceil(descent)) + pad + std::max(0, shadowReach);
@@ -156,23 +156,30 @@ bool FontBaker::bakeFont(const std::string& section, std::string& fragment)
     int stripWidth = 1;
     for (int code = FirstGlyph; code <= LastGlyph; ++code) {
         unsigned long index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
+        // Cairo shares the face and may change its size while drawing, so the size is set
+        // and the metrics read before each glyph is drawn.
+        FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(style.size * 64), 72, 72);
         double advance = 0;
-        if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_NO_HINTING) == 0)
+        double bearing = 0;
+        double inkWidth = 0;
+        if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_NO_HINTING) == 0) {
             advance = face->glyph->advance.x / 64.0;
+            bearing = face->glyph->metrics.horiBearingX / 64.0;
+            inkWidth = face->glyph->metrics.width / 64.0;
+        }
         int origin = pad * 2;
         auto work = std::make_unique<Canvas>(static_cast<int>(advance * style.cellScale) + origin * 3 + shadowReach + 4, height);
         drawGlyph(*work, cairoFace, style, index, origin, baseline, ascent);
         cairo_surface_flush(work->surface());
-        int inkFrom = work->width();
-        int inkTo = -1;
-        for (int x = 0; x < work->width(); ++x) {
-            if (!columnBlank(work->surface(), x)) {
-                inkFrom = std::min(inkFrom, x);
-                inkTo = x;
-            }
-        }
-        int from = std::min(origin, inkFrom);
-        int to = std::max(origin + static_cast<int>(std::lround(advance * style.cellScale)), inkTo + 1);
+        // The cell spans the glyph's advance, widened only where the letter's own outline
+        // reaches past it, and by half the outline at each side: the game puts cells edge
+        // to edge, so a wider cell (the soft shadow's whole reach) would space the letters
+        // apart. The faint shadow tail beyond the cell is cut off.
+        int allowance = static_cast<int>(std::lround(style.outlineWidth * 0.5 - 0.25));
+        int from = origin + static_cast<int>(std::floor(std::min(0.0, bearing))) - allowance;
+        int to = origin
+            + static_cast<int>(std::ceil(std::max(advance * style.cellScale, bearing + inkWidth + style.outlineWidth)))
+            + allowance;
         cells.push_back({ from, to - from });
         stripWidth += to - from + 1;
         works.push_back(std::move(work));
@@ -213,6 +220,7 @@ bool FontBaker::bakeFont(const std::string& section, std::string& fragment)
     if (!m_writer.writePng(strip, file))
         return false;
 
+    FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(style.size * 64), 72, 72);
     FT_Load_Glyph(face, FT_Get_Char_Index(face, ' '), FT_LOAD_NO_HINTING);
     int spaceWidth = static_cast<int>(std::lround(face->glyph->advance.x / 64.0 * style.cellScale));
     char line[512];

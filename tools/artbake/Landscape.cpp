@@ -209,12 +209,26 @@ void Landscape::paintTrees(cairo_t* cr, int layer, double base, double amplitude
             paint::colour(cr, tone);
             cairo_stroke(cr);
         } else if (kind == "vines") {
-            for (double vx = -20 + (layer * 13) % 40; vx < 820; vx += 26) {
-                double vy = ridge(vx, layer, base, amplitude) + 8;
-                cairo_arc(cr, vx, vy, size * 0.25, 0, 2 * M_PI);
+            // Rows of vines following the hill's shape, smaller and closer towards the crest.
+            for (int row = 0; row < 7; ++row) {
+                double depth = 8 + row * row * 2.2 + row * 6;
+                double spacing = 7 + row * 2.5;
+                double r = size * 0.12 + row * size * 0.05;
+                // The row's trellis line under the vines.
+                cairo_move_to(cr, -10, ridge(-10, layer, base, amplitude) + depth);
+                for (double lx = -6; lx <= 820; lx += 4)
+                    cairo_line_to(cr, lx, ridge(lx, layer, base, amplitude) + depth);
+                cairo_set_line_width(cr, r * 1.1);
+                paint::colour(cr, tone.darker(0.25).withAlpha(0.55));
+                cairo_stroke(cr);
+                for (double vx = -10 + (row % 2) * spacing / 2; vx < 820; vx += spacing) {
+                    double vy = ridge(vx, layer, base, amplitude) + depth;
+                    cairo_new_sub_path(cr);
+                    cairo_arc(cr, vx, vy, r, 0, 2 * M_PI);
+                }
+                paint::colour(cr, tone.darker(0.15 + row * 0.02).withAlpha(0.9));
+                cairo_fill(cr);
             }
-            paint::colour(cr, tone.darker(0.2));
-            cairo_fill(cr);
             break;
         } else if (kind == "houses") {
             double hw = s * 0.7;
@@ -305,8 +319,12 @@ void Landscape::paintFeatures(Canvas& canvas) const
         }
     }
     if (features.find("lighthouse") != std::string::npos) {
-        double lx = 690;
-        double ly = m_d.number(m_s, "lighthouse_y", 300);
+        // The lighthouse stands on the ridge of its layer.
+        double lx = m_d.number(m_s, "lighthouse_x", 690);
+        int layer = m_d.integer(m_s, "lighthouse_layer", 1);
+        double ly = ridge(lx, layer, m_d.number(m_s, layerKey(layer, "y"), 400),
+                        m_d.number(m_s, layerKey(layer, "amplitude"), 30))
+            + 6;
         paint::radialGradient(cr, lx, ly - 72, 90, { 1, 0.95, 0.7, 0.5 }, { 1, 0.95, 0.7, 0 });
         cairo_paint(cr);
         cairo_move_to(cr, lx - 14, ly);

@@ -250,13 +250,17 @@ void SpecialCardBaker::paintMagnet(cairo_t* cr, double x)
 {
     double cx = x + 26;
     double cy = 26;
-    // Field lines above the poles.
+    // Field lines round the magnet, kept inside the card's inner frame.
+    cairo_save(cr);
+    paint::roundedRect(cr, x + 4, 4, CardWidth - 9, CardHeight - 9, 2.5);
+    cairo_clip(cr);
     cairo_set_line_width(cr, 1);
     for (int i = 0; i < 3; ++i) {
-        paint::colour(cr, { 1, 1, 1, 0.45 - i * 0.12 });
-        cairo_arc(cr, cx, 58, 20 + i * 4.5, M_PI * 1.12, M_PI * 1.88);
+        paint::colour(cr, { 1, 1, 1, 0.4 - i * 0.1 });
+        cairo_arc(cr, cx, cy + 8, 17 + i * 4, M_PI * 1.05, M_PI * 1.95);
         cairo_stroke(cr);
     }
+    cairo_restore(cr);
     // The horseshoe: red with silver pole tips, drawn as a thick arc.
     cairo_arc(cr, cx, cy + 8, 11, M_PI, 2 * M_PI);
     cairo_line_to(cr, cx + 11, cy + 26);
@@ -377,14 +381,23 @@ bool SpecialCardBaker::bakeKeyBack()
     // The key card once it has been used: its back, in the key's blue with a keyhole.
     Canvas back(CardWidth, CardHeight);
     card::paintBack(back, 0, 0, m_design.keyCard.lighter(0.1), m_design.keyCard.darker(0.45), m_design.gold, "rings");
+    // A keyhole medallion takes the place of the back's usual one.
     cairo_t* cr = back.cr();
-    cairo_arc(cr, 26, 37, 3.2, 0, 2 * M_PI);
-    cairo_move_to(cr, 24, 38);
-    cairo_line_to(cr, 28, 38);
-    cairo_line_to(cr, 29, 46);
-    cairo_line_to(cr, 23, 46);
+    double cx = CardWidth / 2.0 - 0.5;
+    double cy = CardHeight / 2.0 - 0.5;
+    cairo_arc(cr, cx, cy, 12, 0, 2 * M_PI);
+    paint::radialGradient(cr, cx - 3, cy - 3, 15, m_design.gold.lighter(0.55), m_design.gold.darker(0.25));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1);
+    paint::colour(cr, m_design.gold.darker(0.55));
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy - 2.5, 3.4, 0, 2 * M_PI);
+    cairo_move_to(cr, cx - 2, cy - 1.5);
+    cairo_line_to(cr, cx + 2, cy - 1.5);
+    cairo_line_to(cr, cx + 3, cy + 7);
+    cairo_line_to(cr, cx - 3, cy + 7);
     cairo_close_path(cr);
-    paint::colour(cr, m_design.gold.lighter(0.3));
+    paint::colour(cr, m_design.keyCard.darker(0.6));
     cairo_fill(cr);
     return m_writer.writePng(back, m_design.prefix + "_keyback.png");
 }

@@ -26,12 +26,20 @@ FluidRenderer::~FluidRenderer()
 
 bool FluidRenderer::open(const std::string& soundfontPath, std::string& error)
 {
-    // Information and debug chatter would drown the baker's own output; warnings stay.
-    // The log set-up is process-wide, and renderers open on several threads at once.
-    static std::once_flag quietOnce;
-    std::call_once(quietOnce, [] {
+    // Renderers open on several threads at once, but some of FluidSynth's set-up is
+    // process-wide: its log functions, and the tables and default modulators the first
+    // synthesizer ever made fills in, which other threads would otherwise start using
+    // half-filled. One synthesizer is made and dropped here while every other caller waits.
+    static std::once_flag libraryReady;
+    std::call_once(libraryReady, [] {
+        // Information and debug chatter would drown the baker's own output; warnings stay.
         fluid_set_log_function(FLUID_INFO, quietLog, nullptr);
         fluid_set_log_function(FLUID_DBG, quietLog, nullptr);
+        if (fluid_settings_t* settings = new_fluid_settings()) {
+            if (fluid_synth_t* first = new_fluid_synth(settings))
+                delete_fluid_synth(first);
+            delete_fluid_settings(settings);
+        }
     });
 
     m_settings = new_fluid_settings();

@@ -109,8 +109,15 @@ public:
     };
 
 private:
+    enum class BoxStyle {
+        Outline,
+        Filled,
+    };
+
     // Sets the target's SDL clip rectangle to the clip moved by the origin.
     void applyClip();
+    // The outline or the filled box of `rect` in the current colour.
+    void drawBox(const Rect& rect, BoxStyle style);
     // Gives a saving stack room for two entries at first and doubles it when full.
     template <typename T>
     static void pushSaved(std::vector<T>& stack, const T& value);

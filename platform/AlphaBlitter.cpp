@@ -73,39 +73,33 @@ struct CopyArea {
     int64_t targetY { 0 };
 };
 
+// One axis of the clipping: the source span to the source surface's extent, then the
+// target span to the clip rectangle's span. The two axes do not affect each other.
+void clipAxis(int64_t& source, int64_t& length, int64_t& target, int64_t sourceExtent,
+    int64_t clipStart, int64_t clipLength)
+{
+    if (source < 0) {
+        length += source;
+        target -= source;
+        source = 0;
+    }
+    length = std::min(length, sourceExtent - source);
+    int64_t cut = clipStart - target;
+    if (cut > 0) {
+        length -= cut;
+        target += cut;
+        source += cut;
+    }
+    cut = target + length - clipStart - clipLength;
+    if (cut > 0)
+        length -= cut;
+}
+
 // Clips the copy in place; false when nothing is left of it.
 bool clipCopy(CopyArea& area, const SDL_Surface* source, const SDL_Rect& clip)
 {
-    if (area.sourceX < 0) {
-        area.width += area.sourceX;
-        area.targetX -= area.sourceX;
-        area.sourceX = 0;
-    }
-    area.width = std::min<int64_t>(area.width, source->w - area.sourceX);
-    if (area.sourceY < 0) {
-        area.height += area.sourceY;
-        area.targetY -= area.sourceY;
-        area.sourceY = 0;
-    }
-    area.height = std::min<int64_t>(area.height, source->h - area.sourceY);
-    int64_t dx = clip.x - area.targetX;
-    if (dx > 0) {
-        area.width -= dx;
-        area.targetX += dx;
-        area.sourceX += dx;
-    }
-    dx = area.targetX + area.width - clip.x - clip.w;
-    if (dx > 0)
-        area.width -= dx;
-    int64_t dy = clip.y - area.targetY;
-    if (dy > 0) {
-        area.height -= dy;
-        area.targetY += dy;
-        area.sourceY += dy;
-    }
-    dy = area.targetY + area.height - clip.y - clip.h;
-    if (dy > 0)
-        area.height -= dy;
+    clipAxis(area.sourceX, area.width, area.targetX, source->w, clip.x, clip.w);
+    clipAxis(area.sourceY, area.height, area.targetY, source->h, clip.y, clip.h);
     return area.width > 0 && area.height > 0;
 }
 

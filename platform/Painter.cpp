@@ -1,6 +1,7 @@
 #include "platform/Painter.h"
 
 #include "platform/AlphaBlitter.h"
+#include "platform/ArrayGrowth.h"
 #include "platform/Font.h"
 #include "platform/Surface.h"
 
@@ -47,14 +48,6 @@ Painter::Painter(Surface& target)
 {
 }
 
-template <typename T>
-void Painter::pushSaved(std::vector<T>& stack, const T& value)
-{
-    if (stack.size() == stack.capacity())
-        stack.reserve(stack.empty() ? 2 : stack.capacity() * 2);
-    stack.push_back(value);
-}
-
 void Painter::setClip(const Rect& rect)
 {
     m_clip = rect;
@@ -71,7 +64,7 @@ void Painter::intersectClip(const Rect& rect)
 
 void Painter::pushClip()
 {
-    pushSaved(m_clipStack, m_clip);
+    appendDoubling(m_clipStack, m_clip);
 }
 
 void Painter::popClip()
@@ -84,7 +77,7 @@ void Painter::popClip()
 
 void Painter::pushOrigin()
 {
-    pushSaved(m_originStack, m_origin);
+    appendDoubling(m_originStack, m_origin);
 }
 
 void Painter::popOrigin()

@@ -118,9 +118,6 @@ private:
     void applyClip();
     // The outline or the filled box of `rect` in the current colour.
     void drawBox(const Rect& rect, BoxStyle style);
-    // Gives a saving stack room for two entries at first and doubles it when full.
-    template <typename T>
-    static void pushSaved(std::vector<T>& stack, const T& value);
 
     Surface* m_target { nullptr };
     std::vector<Point> m_originStack;

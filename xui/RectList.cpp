@@ -1,5 +1,7 @@
 #include "xui/RectList.h"
 
+#include "platform/ArrayGrowth.h"
+
 #include <algorithm>
 
 namespace quillory {
@@ -40,10 +42,7 @@ namespace {
 
 void RectList::append(const Rect& rect)
 {
-    // Grow like the game's small arrays: two entries first, then doubling.
-    if (m_rects.size() == m_rects.capacity())
-        m_rects.reserve(m_rects.empty() ? 2 : m_rects.capacity() * 2);
-    m_rects.push_back(rect);
+    appendDoubling(m_rects, rect);
 }
 
 void RectList::add(const Rect& rect)

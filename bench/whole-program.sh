@@ -25,21 +25,8 @@ cleanup() {
 trap cleanup EXIT
 
 # An X server of our own on a number nobody uses.
-display=""
-for n in $(seq 200 259); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  if kill -0 "$xvfb_pid" 2>/dev/null; then display=$n; break; fi
-  xvfb_pid=""
-done
-[ -n "$display" ] || { echo "no X server could be started" >&2; exit 1; }
-export DISPLAY=":$display"
+. "$top/tests/helpers/own-display.sh"
+start_own_display 200 259 1280x1024x24 || { echo "no X server could be started" >&2; exit 1; }
 
 # Launches the game with the given extra words; sets game_pid, the trace goes to $work/trace.
 launch() {

@@ -59,6 +59,56 @@ ChannelOrder orderOf(const ByteLayout& source, const ByteLayout& target)
     return ChannelOrder::Other;
 }
 
+// A copy of a source rectangle to a target point. Clipping follows SDL_UpperBlit step by
+// step, so that both kinds of copy put the same pixels in the same places: first to the
+// source surface (a cut at its left or top moves the target point along), then to the
+// target's clip rectangle. The arithmetic is 64-bit, so far-off positions cannot overflow;
+// what is left lies inside both surfaces and so fits SDL's rectangle fields.
+struct CopyArea {
+    int64_t sourceX { 0 };
+    int64_t sourceY { 0 };
+    int64_t width { 0 };
+    int64_t height { 0 };
+    int64_t targetX { 0 };
+    int64_t targetY { 0 };
+};
+
+// One axis of the clipping: the source span to the source surface's extent, then the
+// target span to the clip rectangle's span. The two axes do not affect each other.
+void clipAxis(int64_t& source, int64_t& length, int64_t& target, int64_t sourceExtent,
+    int64_t clipStart, int64_t clipLength)
+{
+    if (source < 0) {
+        length += source;
+        target -= source;
+        source = 0;
+    }
+    length = std::min(length, sourceExtent - source);
+    int64_t cut = clipStart - target;
+    if (cut > 0) {
+        length -= cut;
+        target += cut;
+        source += cut;
+    }
+    cut = target + length - clipStart - clipLength;
+    if (cut > 0)
+        length -= cut;
+}
+
+// Clips the copy in place; false when nothing is left of it.
+bool clipCopy(CopyArea& area, const SDL_Surface* source, const SDL_Rect& clip)
+{
+    clipAxis(area.sourceX, area.width, area.targetX, source->w, clip.x, clip.w);
+    clipAxis(area.sourceY, area.height, area.targetY, source->h, clip.y, clip.h);
+    return area.width > 0 && area.height > 0;
+}
+
+SDL_Rect sourceRectOf(const CopyArea& area)
+{
+    return { static_cast<Sint16>(area.sourceX), static_cast<Sint16>(area.sourceY),
+        static_cast<Uint16>(area.width), static_cast<Uint16>(area.height) };
+}
+
 int blendCopy(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* target, const SDL_Rect& to)
 {
     uint32_t surfaceAlpha = source->format->alpha;
@@ -111,66 +161,31 @@ int AlphaBlitter::blit(SDL_Surface* source, const SDL_Rect* sourceRect, SDL_Surf
     if (source->locked || target->locked)
         return -1;
 
-    // Clipping follows SDL_UpperBlit step by step, so that both kinds of copy put the same
-    // pixels in the same places.
     SDL_Rect wholeTarget { 0, 0, 0, 0 };
     if (!targetRect)
         targetRect = &wholeTarget;
-    int sourceX = 0;
-    int sourceY = 0;
-    int width = source->w;
-    int height = source->h;
-    int targetX = targetRect->x;
-    int targetY = targetRect->y;
+    CopyArea area;
+    area.width = source->w;
+    area.height = source->h;
     if (sourceRect) {
-        sourceX = sourceRect->x;
-        width = sourceRect->w;
-        if (sourceX < 0) {
-            width += sourceX;
-            targetX -= sourceX;
-            sourceX = 0;
-        }
-        width = std::min(width, source->w - sourceX);
-        sourceY = sourceRect->y;
-        height = sourceRect->h;
-        if (sourceY < 0) {
-            height += sourceY;
-            targetY -= sourceY;
-            sourceY = 0;
-        }
-        height = std::min(height, source->h - sourceY);
+        area.sourceX = sourceRect->x;
+        area.sourceY = sourceRect->y;
+        area.width = sourceRect->w;
+        area.height = sourceRect->h;
     }
-    const SDL_Rect& clip = target->clip_rect;
-    int dx = clip.x - targetX;
-    if (dx > 0) {
-        width -= dx;
-        targetX += dx;
-        sourceX += dx;
-    }
-    dx = targetX + width - clip.x - clip.w;
-    if (dx > 0)
-        width -= dx;
-    int dy = clip.y - targetY;
-    if (dy > 0) {
-        height -= dy;
-        targetY += dy;
-        sourceY += dy;
-    }
-    dy = targetY + height - clip.y - clip.h;
-    if (dy > 0)
-        height -= dy;
-
-    targetRect->x = static_cast<Sint16>(targetX);
-    targetRect->y = static_cast<Sint16>(targetY);
-    if (width <= 0 || height <= 0) {
+    area.targetX = targetRect->x;
+    area.targetY = targetRect->y;
+    bool anything = clipCopy(area, source, target->clip_rect);
+    targetRect->x = static_cast<Sint16>(area.targetX);
+    targetRect->y = static_cast<Sint16>(area.targetY);
+    if (!anything) {
         targetRect->w = 0;
         targetRect->h = 0;
         return 0;
     }
-    targetRect->w = static_cast<Uint16>(width);
-    targetRect->h = static_cast<Uint16>(height);
-    SDL_Rect from { static_cast<Sint16>(sourceX), static_cast<Sint16>(sourceY),
-        static_cast<Uint16>(width), static_cast<Uint16>(height) };
+    targetRect->w = static_cast<Uint16>(area.width);
+    targetRect->h = static_cast<Uint16>(area.height);
+    SDL_Rect from = sourceRectOf(area);
     return blendCopy(source, from, target, *targetRect);
 }
 
@@ -180,50 +195,19 @@ int AlphaBlitter::blit(SDL_Surface* source, const Rect& sourceRect, SDL_Surface*
         return -1;
     if (sourceRect.isEmpty())
         return 0;
-    // The same clipping as above in 64-bit arithmetic; what is left lies inside both
-    // surfaces and so fits SDL's rectangle fields.
-    int64_t sourceX = sourceRect.x;
-    int64_t sourceY = sourceRect.y;
-    int64_t width = sourceRect.w;
-    int64_t height = sourceRect.h;
-    int64_t targetX = x;
-    int64_t targetY = y;
-    if (sourceX < 0) {
-        width += sourceX;
-        targetX -= sourceX;
-        sourceX = 0;
-    }
-    width = std::min<int64_t>(width, source->w - sourceX);
-    if (sourceY < 0) {
-        height += sourceY;
-        targetY -= sourceY;
-        sourceY = 0;
-    }
-    height = std::min<int64_t>(height, source->h - sourceY);
-    const SDL_Rect& clip = target->clip_rect;
-    int64_t dx = clip.x - targetX;
-    if (dx > 0) {
-        width -= dx;
-        targetX += dx;
-        sourceX += dx;
-    }
-    dx = targetX + width - clip.x - clip.w;
-    if (dx > 0)
-        width -= dx;
-    int64_t dy = clip.y - targetY;
-    if (dy > 0) {
-        height -= dy;
-        targetY += dy;
-        sourceY += dy;
-    }
-    dy = targetY + height - clip.y - clip.h;
-    if (dy > 0)
-        height -= dy;
-    if (width <= 0 || height <= 0)
+    // The clipping is done here once in 64-bit arithmetic, before anything is narrowed to
+    // SDL's 16-bit rectangle fields; the call below finds nothing more to cut.
+    CopyArea area;
+    area.sourceX = sourceRect.x;
+    area.sourceY = sourceRect.y;
+    area.width = sourceRect.w;
+    area.height = sourceRect.h;
+    area.targetX = x;
+    area.targetY = y;
+    if (!clipCopy(area, source, target->clip_rect))
         return 0;
-    SDL_Rect from { static_cast<Sint16>(sourceX), static_cast<Sint16>(sourceY),
-        static_cast<Uint16>(width), static_cast<Uint16>(height) };
-    SDL_Rect to { static_cast<Sint16>(targetX), static_cast<Sint16>(targetY), 0, 0 };
+    SDL_Rect from = sourceRectOf(area);
+    SDL_Rect to { static_cast<Sint16>(area.targetX), static_cast<Sint16>(area.targetY), 0, 0 };
     return blit(source, &from, target, &to);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Font.h"
 
+#include "platform/ArrayGrowth.h"
 #include "platform/Painter.h"
 #include "platform/PixelAccess.h"
 #include "platform/Surface.h"
@@ -96,9 +97,7 @@ void Font::scan()
 
 void Font::addKerning(char first, char second, float value)
 {
-    if (m_kerning.size() == m_kerning.capacity())
-        m_kerning.reserve(m_kerning.empty() ? 2 : m_kerning.capacity() * 2);
-    m_kerning.push_back({ first, second, value });
+    appendDoubling(m_kerning, { first, second, value });
 }
 
 int Font::glyphIndex(char character)

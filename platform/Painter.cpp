@@ -1,6 +1,7 @@
 #include "platform/Painter.h"
 
 #include "platform/AlphaBlitter.h"
+#include "platform/ArrayGrowth.h"
 #include "platform/Font.h"
 #include "platform/Surface.h"
 
@@ -47,14 +48,6 @@ Painter::Painter(Surface& target)
 {
 }
 
-template <typename T>
-void Painter::pushSaved(std::vector<T>& stack, const T& value)
-{
-    if (stack.size() == stack.capacity())
-        stack.reserve(stack.empty() ? 2 : stack.capacity() * 2);
-    stack.push_back(value);
-}
-
 void Painter::setClip(const Rect& rect)
 {
     m_clip = rect;
@@ -71,7 +64,7 @@ void Painter::intersectClip(const Rect& rect)
 
 void Painter::pushClip()
 {
-    pushSaved(m_clipStack, m_clip);
+    appendDoubling(m_clipStack, m_clip);
 }
 
 void Painter::popClip()
@@ -84,7 +77,7 @@ void Painter::popClip()
 
 void Painter::pushOrigin()
 {
-    pushSaved(m_originStack, m_origin);
+    appendDoubling(m_originStack, m_origin);
 }
 
 void Painter::popOrigin()
@@ -162,6 +155,16 @@ void Painter::blit(const Surface& surface, int32_t x, int32_t y)
 
 void Painter::drawRect(const Rect& rect)
 {
+    drawBox(rect, BoxStyle::Outline);
+}
+
+void Painter::fillRect(const Rect& rect)
+{
+    drawBox(rect, BoxStyle::Filled);
+}
+
+void Painter::drawBox(const Rect& rect, BoxStyle style)
+{
     // A rectangle without area draws nothing: SDL_gfx would swap the reversed corners and
     // draw a line.
     SDL_Surface* target = m_target->surface();
@@ -169,21 +172,9 @@ void Painter::drawRect(const Rect& rect)
         return;
     int64_t left = int64_t(rect.x) + m_origin.x;
     int64_t top = int64_t(rect.y) + m_origin.y;
-    rectangleRGBA(target, corner(left), corner(top), corner(left + rect.w - 1),
-        corner(top + rect.h - 1), channel(m_red), channel(m_green), channel(m_blue),
-        channel(m_alpha));
-}
-
-void Painter::fillRect(const Rect& rect)
-{
-    SDL_Surface* target = m_target->surface();
-    if (m_clipEmpty || rect.isEmpty() || !target)
-        return;
-    int64_t left = int64_t(rect.x) + m_origin.x;
-    int64_t top = int64_t(rect.y) + m_origin.y;
-    boxRGBA(target, corner(left), corner(top), corner(left + rect.w - 1),
-        corner(top + rect.h - 1), channel(m_red), channel(m_green), channel(m_blue),
-        channel(m_alpha));
+    auto draw = style == BoxStyle::Outline ? rectangleRGBA : boxRGBA;
+    draw(target, corner(left), corner(top), corner(left + rect.w - 1), corner(top + rect.h - 1),
+        channel(m_red), channel(m_green), channel(m_blue), channel(m_alpha));
 }
 
 int32_t Painter::measureText(const std::string& text) const

@@ -109,11 +109,15 @@ public:
     };
 
 private:
+    enum class BoxStyle {
+        Outline,
+        Filled,
+    };
+
     // Sets the target's SDL clip rectangle to the clip moved by the origin.
     void applyClip();
-    // Gives a saving stack room for two entries at first and doubles it when full.
-    template <typename T>
-    static void pushSaved(std::vector<T>& stack, const T& value);
+    // The outline or the filled box of `rect` in the current colour.
+    void drawBox(const Rect& rect, BoxStyle style);
 
     Surface* m_target { nullptr };
     std::vector<Point> m_originStack;

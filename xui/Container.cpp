@@ -1,5 +1,7 @@
 #include "xui/Container.h"
 
+#include "platform/ArrayGrowth.h"
+
 #include <algorithm>
 
 namespace quillory {
@@ -99,9 +101,7 @@ void Container::add(Widget* child)
 {
     if (!child)
         return;
-    if (m_children.size() == m_children.capacity())
-        m_children.reserve(m_children.empty() ? 2 : m_children.capacity() * 2);
-    m_children.push_back(child);
+    appendDoubling(m_children, child);
     child->setParent(this);
     onChildAdded(child);
 }

@@ -1,5 +1,7 @@
 #include "xui/Group.h"
 
+#include "platform/ArrayGrowth.h"
+
 #include <algorithm>
 
 namespace quillory {
@@ -42,9 +44,7 @@ void Group::add(Element* item)
 {
     if (!item)
         return;
-    if (m_items.size() == m_items.capacity())
-        m_items.reserve(m_items.empty() ? 2 : m_items.capacity() * 2);
-    m_items.push_back(item);
+    appendDoubling(m_items, item);
     item->setParent(this);
 }
 

@@ -1,5 +1,7 @@
 #include "xui/RectList.h"
 
+#include "platform/ArrayGrowth.h"
+
 #include <algorithm>
 
 namespace quillory {
@@ -25,14 +27,22 @@ namespace {
         return count;
     }
 
+    // True when the first or the last place of `start`..`start + length - 1` lies inside
+    // the existing span or right next to it, so that the two join into one span.
+    bool spansTouch(int32_t start, int32_t length, int32_t existingStart, int32_t existingLength)
+    {
+        int32_t first = start;
+        int32_t last = start + length - 1;
+        int32_t low = existingStart - 1;
+        int32_t high = existingStart + existingLength;
+        return (first >= low && first <= high) || (last >= low && last <= high);
+    }
+
 }
 
 void RectList::append(const Rect& rect)
 {
-    // Grow like the game's small arrays: two entries first, then doubling.
-    if (m_rects.size() == m_rects.capacity())
-        m_rects.reserve(m_rects.empty() ? 2 : m_rects.capacity() * 2);
-    m_rects.push_back(rect);
+    appendDoubling(m_rects, rect);
 }
 
 void RectList::add(const Rect& rect)
@@ -68,10 +78,7 @@ bool RectList::merge(const Rect& n, Overlap overlap)
         if (!e.isEmpty() && n.x >= e.x && n.right() <= e.right() && n.y >= e.y && n.bottom() <= e.bottom())
             return true;
         if (e.x == n.x && e.w == n.w) {
-            int32_t first = n.y;
-            int32_t last = n.y + n.h - 1;
-            bool touches = (first >= e.y - 1 && first <= e.y + e.h) || (last >= e.y - 1 && last <= e.y + e.h);
-            if (touches) {
+            if (spansTouch(n.y, n.h, e.y, e.h)) {
                 int32_t top = std::min(e.y, n.y);
                 int32_t bottom = std::max(e.bottom(), n.bottom());
                 m_rects.erase(m_rects.begin() + static_cast<std::ptrdiff_t>(i));
@@ -79,10 +86,7 @@ bool RectList::merge(const Rect& n, Overlap overlap)
                 return true;
             }
         } else if (e.y == n.y && e.h == n.h) {
-            int32_t first = n.x;
-            int32_t last = n.x + n.w - 1;
-            bool touches = (first >= e.x - 1 && first <= e.x + e.w) || (last >= e.x - 1 && last <= e.x + e.w);
-            if (touches) {
+            if (spansTouch(n.x, n.w, e.x, e.w)) {
                 int32_t left = std::min(e.x, n.x);
                 int32_t right = std::max(e.right(), n.right());
                 m_rects.erase(m_rects.begin() + static_cast<std::ptrdiff_t>(i));

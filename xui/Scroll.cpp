@@ -1,9 +1,6 @@
 #include "xui/Scroll.h"
 
-#include "platform/Painter.h"
-#include "platform/Surface.h"
 #include "xui/AttributeContext.h"
-#include "xui/PointerPosition.h"
 
 namespace quillory {
 
@@ -17,83 +14,42 @@ bool Scroll::isKindOf(ElementKind kind) const
     return kind == Kind || Widget::isKindOf(kind);
 }
 
-SliderTrack Scroll::track() const
-{
-    int back = m_back ? m_back->height() : 0;
-    int knob = m_knob ? m_knob->height() : 0;
-    return SliderTrack(m_minimum, m_maximum, back - knob);
-}
-
 void Scroll::setRange(int minimum, int maximum)
 {
-    m_minimum = minimum;
-    m_maximum = maximum;
+    m_knob.setRange(minimum, maximum);
     invalidateSelf();
 }
 
 void Scroll::setValue(int value)
 {
-    m_value = value;
+    m_knob.setValue(value);
     invalidateSelf();
 }
 
 void Scroll::setBackTexture(Surface* texture)
 {
-    m_back = texture;
+    m_knob.setBackTexture(texture);
     invalidateSelf();
 }
 
 void Scroll::setKnobTexture(Surface* texture)
 {
-    m_knob = texture;
+    m_knob.setKnobTexture(texture);
     invalidateSelf();
-}
-
-Rect Scroll::knobRect() const
-{
-    return { x(), y() + m_knobOffset, m_knob ? m_knob->width() : 0, m_knob ? m_knob->height() : 0 };
 }
 
 void Scroll::render(Painter& painter)
 {
-    const Rect& r = rect();
-    if (m_back)
-        painter.blit(*m_back, { 0, 0, r.w, r.h }, r.x, r.y);
-    if (m_knob) {
-        Rect knob = knobRect();
-        painter.blit(*m_knob, { 0, 0, knob.w, knob.h }, knob.x, knob.y);
-    }
+    m_knob.render(painter, rect());
 }
 
 bool Scroll::handleEvent(const InputEvent& event)
 {
-    int py = pointerY(event);
-    switch (event.kind) {
-    case InputPointerDown:
-        if (event.code != LeftButton || !knobRect().containsPoint(pointerX(event), py))
-            return false;
-        m_dragging = true;
-        m_grabOffset = py - knobRect().y;
-        invalidateSelf();
-        return true;
-    case InputPointerUp:
-        if (event.code != LeftButton || !m_dragging)
-            return false;
-        m_dragging = false;
-        invalidateSelf();
-        return true;
-    case InputPointerMotion: {
-        if (!m_dragging)
-            return false;
-        SliderTrack t = track();
-        m_knobOffset = t.knobOffsetForDrag(py - m_grabOffset - y(), m_type);
-        m_value = t.valueForKnobOffset(m_knobOffset);
-        invalidateSelf();
-        return true;
-    }
-    default:
+    // Dragging the scroll is silent and announces nothing.
+    if (m_knob.handleEvent(event, rect()) == KnobChange::None)
         return false;
-    }
+    invalidateSelf();
+    return true;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "xui/ElementClass.h"
-#include "xui/SliderTrack.h"
+#include "xui/SliderKnob.h"
 #include "xui/Widget.h"
 
 namespace quillory {
@@ -21,34 +21,24 @@ public:
     void render(Painter& painter) override;
     bool handleEvent(const InputEvent& event) override;
 
-    void setType(SliderType type) { m_type = type; }
-    SliderType type() const { return m_type; }
+    void setType(SliderType type) { m_knob.setType(type); }
+    SliderType type() const { return m_knob.type(); }
     void setRange(int minimum, int maximum);
-    int minimum() const { return m_minimum; }
-    int maximum() const { return m_maximum; }
+    int minimum() const { return m_knob.minimum(); }
+    int maximum() const { return m_knob.maximum(); }
     void setValue(int value);
-    int value() const { return m_value; }
+    int value() const { return m_knob.value(); }
     void setBackTexture(Surface* texture);
-    Surface* backTexture() const { return m_back; }
+    Surface* backTexture() const { return m_knob.backTexture(); }
     void setKnobTexture(Surface* texture);
-    Surface* knobTexture() const { return m_knob; }
+    Surface* knobTexture() const { return m_knob.knobTexture(); }
 
-    Rect knobRect() const;
-    int knobOffset() const { return m_knobOffset; }
-    bool dragging() const { return m_dragging; }
+    Rect knobRect() const { return m_knob.knobRect(rect()); }
+    int knobOffset() const { return m_knob.knobOffset(); }
+    bool dragging() const { return m_knob.dragging(); }
 
 private:
-    SliderTrack track() const;
-
-    SliderType m_type { SliderType::Smooth };
-    int m_minimum { 0 };
-    int m_maximum { 0 };
-    int m_value { 0 };
-    Surface* m_back { nullptr };
-    Surface* m_knob { nullptr };
-    bool m_dragging { false };
-    int m_knobOffset { 0 };
-    int m_grabOffset { 0 };
+    SliderKnob m_knob { KnobAxis::Vertical };
 };
 
 }

@@ -1,27 +1,10 @@
 #include "xui/Slider.h"
 
-#include "platform/Painter.h"
 #include "platform/Sfx.h"
-#include "platform/Surface.h"
 #include "xui/AttributeContext.h"
-#include "xui/PointerPosition.h"
 #include "xui/SoundCue.h"
 
 namespace quillory {
-
-namespace {
-
-int widthOf(const Surface* surface)
-{
-    return surface ? surface->width() : 0;
-}
-
-int heightOf(const Surface* surface)
-{
-    return surface ? surface->height() : 0;
-}
-
-}
 
 Slider::Slider()
     : Slider(Kind)
@@ -42,85 +25,51 @@ void Slider::onValueChanged()
 {
 }
 
-SliderTrack Slider::track() const
-{
-    return SliderTrack(m_minimum, m_maximum, widthOf(m_back) - widthOf(m_knob));
-}
-
 void Slider::setRange(int minimum, int maximum)
 {
-    m_minimum = minimum;
-    m_maximum = maximum;
+    m_knob.setRange(minimum, maximum);
     invalidateSelf();
 }
 
 void Slider::setValue(int value)
 {
-    SliderTrack t = track();
-    m_value = t.clampValue(value);
-    m_knobOffset = t.knobOffsetForValue(m_value);
+    m_knob.showValue(value);
     invalidateSelf();
 }
 
 void Slider::setBackTexture(Surface* texture)
 {
-    m_back = texture;
+    m_knob.setBackTexture(texture);
     invalidateSelf();
 }
 
 void Slider::setKnobTexture(Surface* texture)
 {
-    m_knob = texture;
+    m_knob.setKnobTexture(texture);
     invalidateSelf();
-}
-
-Rect Slider::knobRect() const
-{
-    return { x() + m_knobOffset, y(), widthOf(m_knob), heightOf(m_knob) };
 }
 
 void Slider::render(Painter& painter)
 {
-    const Rect& r = rect();
-    if (m_back)
-        painter.blit(*m_back, { 0, 0, r.w, r.h }, r.x, r.y);
-    if (m_knob) {
-        Rect knob = knobRect();
-        painter.blit(*m_knob, { 0, 0, knob.w, knob.h }, knob.x, knob.y);
-    }
+    m_knob.render(painter, rect());
 }
 
 bool Slider::handleEvent(const InputEvent& event)
 {
-    int px = pointerX(event);
-    switch (event.kind) {
-    case InputPointerDown:
-        if (event.code != LeftButton || !knobRect().containsPoint(px, pointerY(event)))
-            return false;
-        m_dragging = true;
-        m_grabOffset = px - knobRect().x;
-        playSound(m_knobSound);
-        invalidateSelf();
-        return true;
-    case InputPointerUp:
-        if (event.code != LeftButton || !m_dragging)
-            return false;
-        m_dragging = false;
-        invalidateSelf();
-        return true;
-    case InputPointerMotion: {
-        if (!m_dragging)
-            return false;
-        SliderTrack t = track();
-        m_knobOffset = t.knobOffsetForDrag(px - m_grabOffset - x(), m_type);
-        m_value = t.valueForKnobOffset(m_knobOffset);
-        onValueChanged();
-        invalidateSelf();
-        return true;
-    }
-    default:
+    switch (m_knob.handleEvent(event, rect())) {
+    case KnobChange::None:
         return false;
+    case KnobChange::Grabbed:
+        playSound(m_knobSound);
+        break;
+    case KnobChange::Moved:
+        onValueChanged();
+        break;
+    case KnobChange::Released:
+        break;
     }
+    invalidateSelf();
+    return true;
 }
 
 namespace {

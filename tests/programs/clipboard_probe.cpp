@@ -1,11 +1,13 @@
-// A window with one player-name edit box, for the scripted clipboard check: it feeds the
-// window's key and mouse events to a real EditBox, draws it every frame and prints the
-// box's text on the standard output whenever it changes ("text: ..."). It ends when the
-// window is closed, when the file named by its first argument appears, or after a minute.
+// A window with one player-name edit box, for the scripted clipboard check: it translates
+// the window's key and mouse events as the game does, feeds them to a real EditBox, draws
+// it every frame and prints the box's text on the standard output whenever it changes
+// ("text: ..."). It ends when the window is closed, when the file named by its first
+// argument appears, or after a minute.
 
 #include "platform/Clipboard.h"
 #include "platform/Font.h"
 #include "platform/InputEvent.h"
+#include "platform/InputTranslator.h"
 #include "platform/Painter.h"
 #include "platform/Surface.h"
 #include "xui/EditBox.h"
@@ -37,31 +39,6 @@ bool exists(const char* path)
 {
     struct stat info;
     return path && stat(path, &info) == 0;
-}
-
-InputEvent translate(const SDL_Event& event)
-{
-    InputEvent input;
-    switch (event.type) {
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        input.kind = event.type == SDL_KEYDOWN ? InputKeyDown : InputKeyUp;
-        input.code = event.key.state;
-        input.keySymbol = event.key.keysym.sym;
-        input.keyModifiers = event.key.keysym.mod;
-        input.character = event.key.keysym.unicode < 0x80 ? static_cast<uint8_t>(event.key.keysym.unicode) : 0;
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        input.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputPointerDown : InputPointerUp;
-        input.code = event.button.button;
-        input.x = event.button.x;
-        input.y = event.button.y;
-        break;
-    default:
-        break;
-    }
-    return input;
 }
 
 }
@@ -100,7 +77,7 @@ int main(int argc, char** argv)
             while (SDL_PollEvent(&event)) {
                 if (event.type == SDL_QUIT)
                     quit = true;
-                InputEvent input = translate(event);
+                InputEvent input = translateInput(event);
                 if (input.kind != InputNone)
                     box.handleEvent(input);
             }

@@ -25,21 +25,9 @@ cleanup() {
 trap cleanup EXIT
 
 # A display number nobody uses.
-for n in $(seq 70 99); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 640x480x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        sleep 0.1
-    done
-    if kill -0 "$xvfb_pid" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
-        export DISPLAY=":$n"
-        break
-    fi
-    xvfb_pid=
-done
-[ -n "$xvfb_pid" ] || { echo "clipboard.sh: no X server could be started" >&2; exit 1; }
+. "$QUILLORY_SOURCE_DIR/tests/helpers/own-display.sh"
+start_own_display 70 99 640x480x24 "$work/xvfb.log" \
+    || { echo "clipboard.sh: no X server could be started" >&2; exit 1; }
 
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bin" "$work/stop" >"$work/out" 2>"$work/err" &
 probe_pid=$!

@@ -19,27 +19,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cc -O2 "$QUILLORY_SOURCE_DIR/tests/helpers/close-window.c" -o "$work/close-window" -lX11 \
   || fail "the close-window helper did not build"
 
-# A display of our own: a number nobody uses, and an X server that is still ours once it
-# answers (another run may have taken the same number a moment earlier).
-display=""
-for n in $(seq 140 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1; then
-    display=$n
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-done
-[ -n "$display" ] || fail "no X server of our own could be started"
-export DISPLAY=":$display"
+# A display of our own, on a number nobody uses.
+. "$QUILLORY_SOURCE_DIR/tests/helpers/own-display.sh"
+start_own_display 140 199 1024x768x24 "$work/xvfb.log" || fail "no X server of our own could be started"
 
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg" "$game" -hwoff \
   >"$work/game.log" 2>&1 &

@@ -2,13 +2,19 @@
 #include "platform/MusicPlayer.h"
 #include "platform/MusicTrack.h"
 #include "platform/Sfx.h"
+#include "xui/Button.h"
+#include "xui/CheckBox.h"
 #include "xui/Container.h"
 #include "xui/Cursor.h"
 #include "xui/Document.h"
 #include "xui/ElementClass.h"
+#include "xui/Frame.h"
 #include "xui/Group.h"
+#include "xui/Image.h"
 #include "xui/Kern.h"
+#include "xui/Label.h"
 #include "xui/ResourceClasses.h"
+#include "xui/Slider.h"
 
 // The element classes of unprefixed tags. Each entry is defined next to its class (see
 // xui/ElementClass.h); add one line in your section. The order of the lines does not
@@ -45,6 +51,12 @@ const std::vector<const ElementClass*>& coreElementClasses()
         // End of textures, fonts, kerning and cursors.
 
         // Widgets: button, checkbox, frame, image, label, slider.
+        &Button::elementClass,
+        &CheckBox::elementClass,
+        &Frame::elementClass,
+        &Image::elementClass,
+        &Label::elementClass,
+        &Slider::elementClass,
 
         // End of widgets.
 

@@ -25,10 +25,12 @@ bool Document::isKindOf(ElementKind kind) const
     return kind == Kind || Group::isKindOf(kind);
 }
 
+// Every area is cut to the canvas before it is added, and merging or carving areas inside
+// the canvas yields areas inside it, so the list never needs clipping afterwards (that pass
+// over the whole list dominated loading large screens).
 void Document::addInvalidRect(const Rect& rect)
 {
     m_invalidAreas.add(rect.intersection(RectList::Canvas));
-    m_invalidAreas.clipToCanvas();
 }
 
 void Document::addInvalidList(const RectList& list)
@@ -38,7 +40,6 @@ void Document::addInvalidList(const RectList& list)
         if (!part.isEmpty())
             m_invalidAreas.add(part);
     }
-    m_invalidAreas.clipToCanvas();
 }
 
 void Document::invalidateAll()

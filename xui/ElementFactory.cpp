@@ -17,7 +17,7 @@ void ElementFactory::registerClasses(const std::vector<const ElementClass*>& cla
             continue;
         m_byTag[entry->tag] = entry;
         if (entry->create)
-            m_byKind.emplace(entry->kind, entry);
+            m_byKind[entry->kind] = entry;
     }
 }
 

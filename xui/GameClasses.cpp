@@ -1,4 +1,11 @@
+#include "xui/Clock.h"
 #include "xui/Container.h"
+#include "xui/EditBox.h"
+#include "xui/ListBox.h"
+#include "xui/RadioButton.h"
+#include "xui/Score.h"
+#include "xui/Scroll.h"
+#include "xui/VolumeSlider.h"
 #include "xui/ElementClass.h"
 
 // The element classes of "kx:" tags. Each entry is defined next to its class (see
@@ -19,6 +26,13 @@ const std::vector<const ElementClass*>& gameElementClasses()
         &kGameContainerClass,
 
         // Framework widgets with game tags: editbox, listbox, radiobutton, slider.
+        &EditBox::elementClass,
+        &ListBox::elementClass,
+        &RadioButton::elementClass,
+        &VolumeSlider::elementClass,
+        &Scroll::elementClass,
+        &Clock::elementClass,
+        &Score::elementClass,
 
         // End of framework widgets with game tags.
 

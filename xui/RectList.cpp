@@ -37,10 +37,18 @@ void RectList::append(const Rect& rect)
 
 void RectList::add(const Rect& rect)
 {
-    if (merge(rect))
+    if (merge(rect, Overlap::Possible))
         return;
     carve(rect);
     append(rect);
+}
+
+void RectList::addDisjoint(const Rect& rect)
+{
+    // Nothing to carve: the rectangle overlaps no entry. A merge with an entry of the
+    // same columns or rows is then their exact union, which overlaps nothing either.
+    if (!merge(rect, Overlap::None))
+        append(rect);
 }
 
 void RectList::addAll(const RectList& list)
@@ -51,7 +59,7 @@ void RectList::addAll(const RectList& list)
         add(rect);
 }
 
-bool RectList::merge(const Rect& n)
+bool RectList::merge(const Rect& n, Overlap overlap)
 {
     if (n.isEmpty())
         return true;
@@ -67,7 +75,7 @@ bool RectList::merge(const Rect& n)
                 int32_t top = std::min(e.y, n.y);
                 int32_t bottom = std::max(e.bottom(), n.bottom());
                 m_rects.erase(m_rects.begin() + static_cast<std::ptrdiff_t>(i));
-                add({ n.x, top, n.w, bottom - top });
+                addMerged({ n.x, top, n.w, bottom - top }, overlap);
                 return true;
             }
         } else if (e.y == n.y && e.h == n.h) {
@@ -78,7 +86,7 @@ bool RectList::merge(const Rect& n)
                 int32_t left = std::min(e.x, n.x);
                 int32_t right = std::max(e.right(), n.right());
                 m_rects.erase(m_rects.begin() + static_cast<std::ptrdiff_t>(i));
-                add({ left, n.y, right - left, n.h });
+                addMerged({ left, n.y, right - left, n.h }, overlap);
                 return true;
             }
         }
@@ -108,8 +116,17 @@ void RectList::carve(const Rect& n)
             }
         }
     }
+    // The pieces lie inside entries that were disjoint from each other and from N.
     for (const Rect& piece : pieces)
-        add(piece);
+        addDisjoint(piece);
+}
+
+void RectList::addMerged(const Rect& rect, Overlap overlap)
+{
+    if (overlap == Overlap::None)
+        addDisjoint(rect);
+    else
+        add(rect);
 }
 
 void RectList::clipToCanvas()

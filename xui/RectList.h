@@ -43,7 +43,12 @@ public:
     static constexpr Rect Canvas { 0, 0, 800, 600 };
 
 private:
-    bool merge(const Rect& rect);
+    // Whether a rectangle being added may overlap entries (then they must be carved).
+    enum class Overlap { Possible, None };
+
+    bool merge(const Rect& rect, Overlap overlap);
+    void addDisjoint(const Rect& rect);
+    void addMerged(const Rect& rect, Overlap overlap);
     void carve(const Rect& rect);
     void append(const Rect& rect);
 

@@ -103,12 +103,27 @@ const ElementClass kBoard { "kx", "cardboard", 104, createElement<FakeBoard> };
 const ElementClass kDialog { "kx", "leavedialog", 131, createElement<FakeDialog> };
 const ElementClass kObjects { "kx", "eyespyobjects", 121, createElement<FakeObjects>, nullptr, adoptObject };
 
+// The listed classes with the stand-ins in place of the real classes of the same tags.
+std::vector<const ElementClass*> withStandIns(const std::vector<const ElementClass*>& listed,
+    std::initializer_list<const ElementClass*> standIns)
+{
+    std::vector<const ElementClass*> classes;
+    for (const ElementClass* entry : listed) {
+        bool replaced = false;
+        for (const ElementClass* standIn : standIns)
+            replaced = replaced || std::string(standIn->tag) == entry->tag || standIn->kind == entry->kind;
+        if (!replaced)
+            classes.push_back(entry);
+    }
+    classes.insert(classes.end(), standIns);
+    return classes;
+}
+
 std::unique_ptr<Document> load(const std::string& text)
 {
-    std::vector<const ElementClass*> core = coreElementClasses();
-    core.insert(core.end(), { &kButton, &kLabel, &kSfx });
-    std::vector<const ElementClass*> game = gameElementClasses();
-    game.insert(game.end(), { &kAllButton, &kBoard, &kDialog, &kObjects });
+    std::vector<const ElementClass*> core = withStandIns(coreElementClasses(), { &kButton, &kLabel, &kSfx });
+    std::vector<const ElementClass*> game
+        = withStandIns(gameElementClasses(), { &kAllButton, &kBoard, &kDialog, &kObjects });
     XuiLoader loader;
     loader.registerFactory(std::make_unique<CoreFactory>(core));
     loader.registerFactory(std::make_unique<GameFactory>(game));

@@ -1,0 +1,140 @@
+#include "WidgetFixtures.h"
+#include "xui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace quillory;
+using namespace quillory::testing;
+
+namespace {
+
+class CountingButton : public Button {
+public:
+    void onClick() override { ++clicks; }
+    int clicks { 0 };
+};
+
+}
+
+TEST(Button, PressLeaveAndReleaseCases)
+{
+    // The button covers 10,10 to 59,29; (20, 20) is inside, (100, 100) outside.
+    struct Step {
+        InputEvent event;
+        bool consumed;
+        int state;
+    };
+    struct Case {
+        const char* name;
+        int startState;
+        std::vector<Step> steps;
+        int clicks;
+    } cases[] = {
+        { "press and release inside", 0,
+            { { motion(20, 20), true, 1 }, { press(20, 20), true, 2 }, { release(20, 20), true, 1 } }, 1 },
+        { "leave while pressed and release outside", 0,
+            { { motion(20, 20), true, 1 }, { press(20, 20), true, 2 }, { motion(100, 100, 1), true, 3 },
+                { release(100, 100), true, 0 } },
+            0 },
+        { "leave and come back before releasing", 0,
+            { { motion(20, 20), true, 1 }, { press(20, 20), true, 2 }, { motion(100, 100, 1), true, 3 },
+                { motion(21, 21, 1), true, 2 }, { release(21, 21), true, 1 } },
+            1 },
+        { "press without hover first", 0, { { press(20, 20), false, 0 } }, 0 },
+        { "right button does not press", 1, { { press(20, 20, 3), false, 1 } }, 0 },
+        { "hover then leave", 0, { { motion(20, 20), true, 1 }, { motion(100, 100), true, 0 } }, 0 },
+        { "motion inside while hovering", 1, { { motion(22, 22), false, 1 } }, 0 },
+        { "release outside an idle button", 0, { { release(100, 100), false, 0 } }, 0 },
+        { "release inside an idle button", 0, { { release(20, 20), true, 1 } }, 0 },
+        { "release outside while pressed outside", 3, { { release(100, 100), true, 0 } }, 0 },
+        { "disabled ignores motion", 4, { { motion(20, 20), false, 4 } }, 0 },
+        { "disabled ignores press and release", 4, { { press(20, 20), false, 4 }, { release(20, 20), false, 4 } }, 0 },
+    };
+    for (const Case& c : cases) {
+        CountingButton button;
+        button.setRect(10, 10, 50, 20, Notify::Yes);
+        button.setState(c.startState);
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            EXPECT_EQ(button.handleEvent(c.steps[i].event), c.steps[i].consumed) << c.name << " step " << i;
+            EXPECT_EQ(button.state(), c.steps[i].state) << c.name << " step " << i;
+        }
+        EXPECT_EQ(button.clicks, 0) << c.name << ": no action inside input handling";
+        Canvas canvas(100, 100);
+        button.update(0.033f);
+        button.render(canvas.painter);
+        button.update(0.033f);
+        button.update(0.033f);
+        EXPECT_EQ(button.clicks, c.clicks) << c.name;
+    }
+}
+
+TEST(Button, ClickRunsOnlyAfterTheReleasedButtonWasDrawn)
+{
+    CountingButton button;
+    button.setRect(0, 0, 40, 20, Notify::Yes);
+    button.handleEvent(motion(5, 5));
+    button.handleEvent(press(5, 5));
+    button.handleEvent(release(5, 5));
+    EXPECT_TRUE(button.clickPending());
+
+    // Updates before the drawing do nothing.
+    button.update(0.033f);
+    button.update(0.033f);
+    EXPECT_EQ(button.clicks, 0);
+
+    Canvas canvas(40, 20);
+    button.render(canvas.painter);
+    EXPECT_TRUE(button.clickAcknowledged());
+    EXPECT_EQ(button.clicks, 0);
+    button.update(0.033f);
+    EXPECT_EQ(button.clicks, 1);
+    EXPECT_FALSE(button.clickPending());
+
+    // Further drawings and updates do not repeat it.
+    button.render(canvas.painter);
+    button.update(0.033f);
+    EXPECT_EQ(button.clicks, 1);
+}
+
+TEST(Button, DisabledStateDimsTheCaptionAndOutOfRangeIsIgnored)
+{
+    Button button;
+    button.setState(4);
+    EXPECT_FLOAT_EQ(button.captionAlpha(), 0.6f);
+    button.setState(0);
+    EXPECT_FLOAT_EQ(button.captionAlpha(), 1.0f);
+    button.setState(7);
+    button.setState(-1);
+    EXPECT_EQ(button.state(), 0);
+    auto picture = solidSurface(4, 4);
+    button.setTexture(5, picture.get());
+    button.setTexture(-1, picture.get());
+    for (int state = 0; state < Button::StateCount; ++state)
+        EXPECT_EQ(button.texture(state), nullptr);
+    EXPECT_EQ(button.texture(9), nullptr);
+    EXPECT_FALSE(button.updateCursor(nullptr));
+}
+
+TEST(Button, DrawsTheTextureOfItsState)
+{
+    auto normal = solidSurface(8, 8, 255, 0, 0);
+    auto hover = solidSurface(8, 8, 0, 0, 255);
+    Button button;
+    button.setRect(2, 2, 8, 8, Notify::Yes);
+    button.setTexture(0, normal.get());
+    button.setTexture(1, hover.get());
+    Canvas canvas(16, 16);
+    button.render(canvas.painter);
+    EXPECT_EQ(canvas.pixel(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(canvas.pixel(1, 1), 0u);
+    button.setState(1);
+    button.render(canvas.painter);
+    EXPECT_EQ(canvas.pixel(5, 5), 0xFFFF0000u);
+    // A state without a texture draws nothing over what is there.
+    button.setState(2);
+    button.render(canvas.painter);
+    EXPECT_EQ(canvas.pixel(5, 5), 0xFFFF0000u);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace quillory {
+
+// What the framework's widgets ask of the Application that owns them. The Application
+// implements it and hands itself to the edit box, the list box and the volume sliders of
+// the dialogs it prepares; widgets without one do nothing.
+class ApplicationLink {
+public:
+    virtual ~ApplicationLink() = default;
+
+    // Runs one of the numbered application commands (Return in the player name box sends 1).
+    virtual void executeCommand(int command) = 0;
+    // The player list box's first row ("Click to Create a New Player") was chosen.
+    virtual void openNewPlayerDialog(bool fromList) = 0;
+    // Pass a volume (0 to 100) to the audio library while a slider is dragged, without
+    // storing it as the option.
+    virtual void previewMusicVolume(int volume) = 0;
+    virtual void previewSoundVolume(int volume) = 0;
+};
+
+}

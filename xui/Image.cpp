@@ -1,0 +1,227 @@
+#include "xui/Image.h"
+
+#include "platform/Painter.h"
+
+#include <SDL_rotozoom.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include "xui/AttributeContext.h"
+
+namespace quillory {
+
+Image::Image()
+    : Image(Kind)
+{
+}
+
+Image::Image(ElementKind kind)
+    : Widget(kind)
+{
+}
+
+Image::~Image() = default;
+
+bool Image::isKindOf(ElementKind kind) const
+{
+    return kind == Kind || Widget::isKindOf(kind);
+}
+
+void Image::onAnimationEnd()
+{
+}
+
+void Image::setTexture(Surface* texture)
+{
+    m_texture = texture;
+    countFrames();
+    invalidateSelf();
+}
+
+void Image::setAlpha(float alpha)
+{
+    if (alpha != m_alpha)
+        invalidateSelf();
+    m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+    if (m_texture)
+        m_texture->setAlpha(m_alpha >= 1.0f ? 255 : static_cast<int>(m_alpha * 255.0f));
+}
+
+void Image::fadeTo(float target, float seconds)
+{
+    m_fadeTarget = target;
+    m_fadeDuration = seconds;
+    m_fadeElapsed = 0.0f;
+}
+
+void Image::setFrameSize(int width, int height)
+{
+    m_frameWidth = width;
+    m_frameHeight = height;
+    countFrames();
+    invalidateSelf();
+}
+
+void Image::setSheetOrigin(int x, int y)
+{
+    m_sheetX = x;
+    m_sheetY = y;
+    countFrames();
+    invalidateSelf();
+}
+
+int Image::effectiveFrameWidth() const
+{
+    if (m_frameWidth > 0)
+        return m_frameWidth;
+    return m_texture ? m_texture->width() : 0;
+}
+
+int Image::effectiveFrameHeight() const
+{
+    if (m_frameHeight > 0)
+        return m_frameHeight;
+    return m_texture ? m_texture->height() : 0;
+}
+
+void Image::countFrames()
+{
+    int frameWidth = effectiveFrameWidth();
+    int frameHeight = effectiveFrameHeight();
+    if (!m_texture || frameWidth <= 0 || frameHeight <= 0) {
+        m_frameCount = 0;
+        return;
+    }
+    int rows = std::max(0, (m_texture->height() - m_sheetY) / frameHeight);
+    int columns = std::max(0, (m_texture->width() - m_sheetX) / frameWidth);
+    m_frameCount = rows * columns;
+}
+
+void Image::setFrame(int index)
+{
+    if (index == -1 && m_frameCount > 0) {
+        // The generator's 15-bit draw scaled to the frames; its top value would land one
+        // past the last frame, so the result is kept inside.
+        int draw = std::rand() & 0x7FFF;
+        index = std::min(m_frameCount - 1, static_cast<int>(draw * (m_frameCount / 32767.0)));
+    }
+    m_currentFrame = index;
+    invalidateSelf();
+}
+
+void Image::advanceFrame()
+{
+    if (m_frameCount <= 1) {
+        m_currentFrame = 0;
+        invalidateSelf();
+        return;
+    }
+    if (!m_backward) {
+        if (m_currentFrame == m_frameCount - 1)
+            onAnimationEnd();
+        m_currentFrame += 1;
+        if (m_currentFrame >= m_frameCount) {
+            if (m_loopMode == LoopMode::Wrap) {
+                m_currentFrame = 0;
+            } else {
+                m_backward = true;
+                m_currentFrame = m_frameCount - 1;
+            }
+        }
+    } else {
+        if (m_currentFrame == 1)
+            onAnimationEnd();
+        m_currentFrame -= 1;
+        if (m_currentFrame < 0) {
+            if (m_loopMode == LoopMode::Wrap) {
+                m_currentFrame = m_frameCount - 1;
+            } else {
+                m_backward = false;
+                m_currentFrame = 1;
+            }
+        }
+    }
+    invalidateSelf();
+}
+
+void Image::update(float dt)
+{
+    if (m_fadeDuration > 0.0f) {
+        m_fadeElapsed += dt;
+        if (m_fadeElapsed >= m_fadeDuration) {
+            setAlpha(m_fadeTarget);
+            m_fadeDuration = 0.0f;
+            m_fadeElapsed = 0.0f;
+        } else {
+            setAlpha(m_alpha + (m_fadeTarget - m_alpha) * m_fadeElapsed / m_fadeDuration);
+        }
+    }
+    if (m_frameCount >= 1 && m_frameInterval > 0.0f) {
+        m_frameTimer += dt;
+        while (m_frameTimer >= m_frameInterval) {
+            m_frameTimer -= m_frameInterval;
+            advanceFrame();
+        }
+    }
+}
+
+void Image::setRotation(float degrees)
+{
+    m_rotation = degrees;
+    m_rotated.release();
+    if (m_texture && m_texture->surface())
+        m_rotated.replace(rotozoomSurface(m_texture->surface(), degrees, 1.0, SMOOTHING_ON));
+    invalidateSelf();
+}
+
+Rect Image::frameSource() const
+{
+    int frameWidth = effectiveFrameWidth();
+    int frameHeight = effectiveFrameHeight();
+    if (!m_texture || frameWidth <= 0 || frameHeight <= 0)
+        return {};
+    int columns = (m_texture->width() - m_sheetX) / frameWidth;
+    if (columns <= 0)
+        return {};
+    int frame = std::max(0, m_currentFrame);
+    return { m_sheetX + (frame % columns) * frameWidth, m_sheetY + (frame / columns) * frameHeight,
+        frameWidth, frameHeight };
+}
+
+void Image::render(Painter& painter)
+{
+    Rect source = frameSource();
+    if (source.isEmpty())
+        return;
+    if (m_rotation != 0.0f && m_rotated.surface()) {
+        source.w = m_rotated.width();
+        source.h = m_rotated.height();
+        painter.blit(m_rotated, source, x(), y());
+        return;
+    }
+    painter.blit(*m_texture, source, x(), y());
+}
+
+namespace {
+
+void applyImageAttributes(AttributeContext& a)
+{
+    auto& image = static_cast<Image&>(a.element);
+    image.setTexture(a.texture("tex"));
+    if (a.has("framew") && a.has("frameh"))
+        image.setFrameSize(a.integer("framew"), a.integer("frameh"));
+    applyAutomaticSize(a, image, { image.texture() });
+}
+
+int imageHitTextures(const Widget& widget, const Surface* textures[2])
+{
+    textures[0] = static_cast<const Image&>(widget).texture();
+    return 1;
+}
+
+}
+
+const ElementClass Image::elementClass { "", "image", Image::Kind, createElement<Image>, applyImageAttributes, nullptr,
+    imageHitTextures };
+
+}

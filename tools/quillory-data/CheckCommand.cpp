@@ -3,6 +3,7 @@
 #include "CheckReport.h"
 #include "DocumentModel.h"
 #include "EnvironmentCheck.h"
+#include "QuietStandardError.h"
 #include "ResourceCheck.h"
 
 #include "platform/Audio.h"
@@ -98,7 +99,11 @@ bool checkDocument(CheckReport& report, ResourceCheck& resources, const std::str
         report.add(name, 0, "is no xui document: " + error);
         return true;
     }
-    std::unique_ptr<Document> loaded = loadDocumentFromMemory(data, static_cast<size_t>(size));
+    std::unique_ptr<Document> loaded;
+    {
+        QuietStandardError quiet;
+        loaded = loadDocumentFromMemory(data, static_cast<size_t>(size));
+    }
     if (!loaded) {
         report.add(name, 0, "the game's loader gives no document");
         return true;

@@ -1,14 +1,13 @@
 #include "ResourceCheck.h"
 
+#include "QuietStandardError.h"
+
 #include "platform/AudioStream.h"
 #include "platform/Font.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Sfx.h"
 #include "platform/Surface.h"
 
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace quillory {
 
@@ -18,35 +17,6 @@ namespace {
     constexpr int kGlyphCount = 126 - 33 + 1;
     // The font scan treats a column as blank while no alpha value in it is above this.
     constexpr int kBlankAlpha = 4;
-
-    // The image decoders print their own complaints about a broken file on standard error;
-    // the check reports each broken file in one line of its own instead.
-    class QuietStandardError {
-    public:
-        QuietStandardError()
-        {
-            std::fflush(stderr);
-            m_saved = dup(STDERR_FILENO);
-            const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
-            if (m_saved >= 0 && sink >= 0)
-                dup2(sink, STDERR_FILENO);
-            if (sink >= 0)
-                close(sink);
-        }
-        ~QuietStandardError()
-        {
-            std::fflush(stderr);
-            if (m_saved >= 0) {
-                dup2(m_saved, STDERR_FILENO);
-                close(m_saved);
-            }
-        }
-        QuietStandardError(const QuietStandardError&) = delete;
-        QuietStandardError& operator=(const QuietStandardError&) = delete;
-
-    private:
-        int m_saved { -1 };
-    };
 
     const char* kindName(ElementKind kind)
     {

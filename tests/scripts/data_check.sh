@@ -67,7 +67,7 @@ for row in "${faults[@]}"; do
     IFS='@' read -r what command expected <<<"$row"
     copy="$work/fault"
     rm -rf "$copy"
-    cp -rl "$folder" "$copy"
+    cp -r "$folder" "$copy"
     (cd "$copy" && eval "$command")
     if "$tool" check "$copy" >"$work/out" 2>"$work/err"; then
         fail "$what: the check passed"

@@ -75,15 +75,22 @@ void Landscape::paintSky(cairo_t* cr, double w, double h) const
         double sr = m_d.number(m_s, "sun_radius", 40);
         paint::radialGradient(cr, sx, sy, sr * 6, sun.withAlpha(0.45), sun.withAlpha(0));
         cairo_paint(cr);
+        bool moon = m_d.text(m_s, "sun_kind") == "moon";
+        cairo_save(cr);
+        if (moon) {
+            // A crescent: the disc without the part an offset disc covers, so the glow
+            // behind shows through the dark side.
+            cairo_rectangle(cr, 0, 0, w, h);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, sx + sr * 0.45, sy - sr * 0.2, sr * 0.9, 0, 2 * M_PI);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        }
         cairo_arc(cr, sx, sy, sr, 0, 2 * M_PI);
         paint::radialGradient(cr, sx - sr * 0.3, sy - sr * 0.3, sr * 1.3, sun.lighter(0.6), sun);
         cairo_fill(cr);
-        if (m_d.text(m_s, "sun_kind") == "moon") {
-            // The moon's shadowed side, in the colour of the sky behind it.
-            cairo_arc(cr, sx + sr * 0.45, sy - sr * 0.2, sr * 0.9, 0, 2 * M_PI);
-            paint::colour(cr, top.mixedWith(middle, 0.3).withAlpha(0.92));
-            cairo_fill(cr);
-        }
+        cairo_restore(cr);
     }
 }
 
@@ -257,13 +264,97 @@ void Landscape::paintLayer(Canvas& canvas, int layer) const
     double amplitude = m_d.number(m_s, layerKey(layer, "amplitude"), 30);
     Colour top = m_d.colour(m_s, layerKey(layer, "top"));
     Colour bottom = m_d.colour(m_s, layerKey(layer, "bottom"), top.darker(0.3));
-    cairo_move_to(cr, -10, 610);
-    for (double x = -10; x <= 810; x += 4)
-        cairo_line_to(cr, x, ridge(x, layer, base, amplitude));
-    cairo_line_to(cr, 810, 610);
-    cairo_close_path(cr);
-    paint::verticalGradient(cr, base - amplitude, 600, top, bottom);
-    cairo_fill(cr);
+    if (m_d.has(m_s, layerKey(layer, "cliff_x"))) {
+        // A headland: the layer starts at cliff_x with a steep rock face down to the sea,
+        // foam at its foot.
+        double cliffX = m_d.number(m_s, layerKey(layer, "cliff_x"), 300);
+        double sea = m_d.number(m_s, "water_y", 400) + 6;
+        Colour rock = m_d.colour(m_s, layerKey(layer, "rock"), { 0.55, 0.5, 0.45, 1 });
+        double crest = ridge(cliffX + 30, layer, base, amplitude);
+        double face = 40;
+        // The grassy top first, then the rock face in front of its left edge.
+        cairo_move_to(cr, cliffX + face, crest);
+        for (double x = cliffX + face; x <= 810; x += 4)
+            cairo_line_to(cr, x, ridge(x, layer, base, amplitude));
+        cairo_line_to(cr, 810, 610);
+        cairo_line_to(cr, cliffX + face, 610);
+        cairo_close_path(cr);
+        // Grass on top, the headland's rock below it.
+        cairo_pattern_t* body = cairo_pattern_create_linear(0, base - amplitude, 0, 600);
+        cairo_pattern_add_color_stop_rgb(body, 0, top.r, top.g, top.b);
+        cairo_pattern_add_color_stop_rgb(body, 0.21, bottom.r, bottom.g, bottom.b);
+        Colour rockLight = rock.lighter(0.1);
+        Colour rockDark = rock.darker(0.45);
+        cairo_pattern_add_color_stop_rgb(body, 0.25, rockLight.r, rockLight.g, rockLight.b);
+        cairo_pattern_add_color_stop_rgb(body, 1, rockDark.r, rockDark.g, rockDark.b);
+        cairo_set_source(cr, body);
+        cairo_pattern_destroy(body);
+        cairo_fill_preserve(cr);
+        // Layers in the rock.
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_set_line_width(cr, 1.2);
+        paint::colour(cr, rock.darker(0.5).withAlpha(0.35));
+        for (double sy = base + 20; sy < 600; sy += 13) {
+            cairo_move_to(cr, cliffX, sy);
+            for (double x = cliffX; x <= 810; x += 20)
+                cairo_line_to(cr, x, sy + std::sin(x / 37.0 + sy) * 2 - (x - cliffX) * 0.03);
+        }
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        cairo_move_to(cr, cliffX - 14, 610);
+        cairo_line_to(cr, cliffX - 14, sea + 10);
+        for (int step = 0; step <= 10; ++step) {
+            double t = step / 10.0;
+            double jag = (step % 2 ? 3.5 : -2.5) * (1 - t * 0.5);
+            cairo_line_to(cr, cliffX - 10 + t * (face + 10) * t + jag, sea + 10 + (crest - sea - 10) * t);
+        }
+        cairo_line_to(cr, cliffX + face, crest);
+        cairo_line_to(cr, cliffX + face + 2, 610);
+        cairo_close_path(cr);
+        paint::verticalGradient(cr, crest, sea + 30, rock.lighter(0.25), rock.darker(0.35));
+        cairo_fill(cr);
+        // Strata lines across the rock face.
+        cairo_save(cr);
+        cairo_move_to(cr, cliffX - 14, 610);
+        cairo_line_to(cr, cliffX - 14, sea + 10);
+        cairo_line_to(cr, cliffX + face, crest);
+        cairo_line_to(cr, cliffX + face + 2, 610);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        cairo_set_line_width(cr, 1);
+        paint::colour(cr, rock.darker(0.45).withAlpha(0.5));
+        for (double sy = crest + 8; sy < sea + 30; sy += 9) {
+            cairo_move_to(cr, cliffX - 20, sy + 3);
+            cairo_line_to(cr, cliffX + face + 4, sy - 3);
+        }
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        // A lip of grass along the top of the face.
+        cairo_move_to(cr, cliffX + face * 0.55, crest + (sea - crest) * 0.25);
+        cairo_curve_to(cr, cliffX + face * 0.7, crest + 2, cliffX + face * 0.85, crest - 1, cliffX + face + 6,
+            ridge(cliffX + face + 6, layer, base, amplitude));
+        cairo_set_line_width(cr, 3);
+        paint::colour(cr, top);
+        cairo_stroke(cr);
+        // Surf along the foot of the cliff.
+        Dice dice { m_seed * 19 + 7 };
+        for (int i = 0; i < 40; ++i) {
+            double fx = cliffX - 60 + dice.next() * 70;
+            double fy = sea + 4 + dice.next() * 12;
+            cairo_arc(cr, fx, fy, 1 + dice.next() * 2.5, 0, 2 * M_PI);
+            paint::colour(cr, { 1, 1, 1, 0.35 + dice.next() * 0.4 });
+            cairo_fill(cr);
+        }
+    } else {
+        cairo_move_to(cr, -10, 610);
+        for (double x = -10; x <= 810; x += 4)
+            cairo_line_to(cr, x, ridge(x, layer, base, amplitude));
+        cairo_line_to(cr, 810, 610);
+        cairo_close_path(cr);
+        paint::verticalGradient(cr, base - amplitude, 600, top, bottom);
+        cairo_fill(cr);
+    }
     if (m_d.text(m_s, layerKey(layer, "snow")) == "yes") {
         // Snow on the upper part of the ridge.
         cairo_save(cr);

@@ -14,6 +14,9 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# A temporary file left by an interrupted bake must not survive into the pack.
+mkdir -p "$work/first"
+echo "half a sound" > "$work/first/match.wav.tmp"
 start=$(date +%s.%N)
 "$baker" "$work/first"
 end=$(date +%s.%N)
@@ -85,8 +88,9 @@ for path in "$work/first"/*; do
     esac
 done
 
-# The same sources give the same bytes.
-"$baker" --quiet "$work/second"
+# The same sources give the same bytes, whether the pieces render on several threads or
+# one after the other.
+"$baker" --quiet --jobs 1 "$work/second"
 for path in "$work/first"/*; do
     cmp -s "$path" "$work/second/$(basename "$path")" || fail "$(basename "$path") differs between two bakes"
 done

@@ -70,6 +70,20 @@ TEST(SoundBake, ListsEveryTrackAndEffectOnce)
         EXPECT_TRUE(std::binary_search(names.begin(), names.end(), track)) << track;
 }
 
+TEST(SoundBake, ClearsOnlyItsOwnLeftoverTemporaries)
+{
+    TemporaryFolder out;
+    writeText(fs::path(out.path()) / "match.wav.tmp", "half a sound");
+    writeText(fs::path(out.path()) / "ispy.ogg.tmp", "half a track");
+    writeText(fs::path(out.path()) / "cards.png.tmp", "another baker's");
+    writeText(fs::path(out.path()) / "match.wav", "a finished sound");
+    removeStaleTemporaries(out.path());
+    EXPECT_FALSE(fs::exists(fs::path(out.path()) / "match.wav.tmp"));
+    EXPECT_FALSE(fs::exists(fs::path(out.path()) / "ispy.ogg.tmp"));
+    EXPECT_TRUE(fs::exists(fs::path(out.path()) / "cards.png.tmp"));
+    EXPECT_TRUE(fs::exists(fs::path(out.path()) / "match.wav"));
+}
+
 TEST(SoundBake, StopsWithAReasonAtABrokenNoteFile)
 {
     // A data folder whose first track has a typing slip: the bake names the file and the

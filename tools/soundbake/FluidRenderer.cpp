@@ -1,5 +1,7 @@
 #include "FluidRenderer.h"
 
+#include "NoteEvents.h"
+
 #include <fluidsynth.h>
 
 #include <algorithm>
@@ -9,22 +11,6 @@
 namespace quillory {
 
 namespace {
-
-enum class EventKind { NoteOff, NoteOn }; // Offs first, so a repeated key restarts cleanly.
-
-struct Event {
-    size_t frame;
-    EventKind kind;
-    int channel;
-    int key;
-    int velocity;
-};
-
-// The percussion channel is skipped: every instrument of a score is melodic.
-int channelOf(int instrument)
-{
-    return instrument < 9 ? instrument : instrument + 1;
-}
 
 void quietLog(int, const char*, void*) { }
 
@@ -40,12 +26,20 @@ FluidRenderer::~FluidRenderer()
 
 bool FluidRenderer::open(const std::string& soundfontPath, std::string& error)
 {
-    // Information and debug chatter would drown the baker's own output; warnings stay.
-    // The log set-up is process-wide, and renderers open on several threads at once.
-    static std::once_flag quietOnce;
-    std::call_once(quietOnce, [] {
+    // Renderers open on several threads at once, but some of FluidSynth's set-up is
+    // process-wide: its log functions, and the tables and default modulators the first
+    // synthesizer ever made fills in, which other threads would otherwise start using
+    // half-filled. One synthesizer is made and dropped here while every other caller waits.
+    static std::once_flag libraryReady;
+    std::call_once(libraryReady, [] {
+        // Information and debug chatter would drown the baker's own output; warnings stay.
         fluid_set_log_function(FLUID_INFO, quietLog, nullptr);
         fluid_set_log_function(FLUID_DBG, quietLog, nullptr);
+        if (fluid_settings_t* settings = new_fluid_settings()) {
+            if (fluid_synth_t* first = new_fluid_synth(settings))
+                delete_fluid_synth(first);
+            delete_fluid_settings(settings);
+        }
     });
 
     m_settings = new_fluid_settings();
@@ -100,7 +94,7 @@ std::optional<AudioBuffer> FluidRenderer::render(const Score& score, std::string
 
     for (size_t i = 0; i < score.instruments.size(); ++i) {
         const ScoreInstrument& instrument = score.instruments[i];
-        int channel = channelOf(static_cast<int>(i));
+        int channel = channelOfInstrument(static_cast<int>(i));
         fluid_synth_program_change(m_synth, channel, instrument.program);
         fluid_synth_cc(m_synth, channel, 7, instrument.volume);
         fluid_synth_cc(m_synth, channel, 10, instrument.pan);
@@ -112,18 +106,7 @@ std::optional<AudioBuffer> FluidRenderer::render(const Score& score, std::string
     const size_t loopFrames = static_cast<size_t>(std::llround(score.lengthBeats * framesPerBeat));
     const size_t totalFrames = loopFrames + static_cast<size_t>(score.tailSeconds * AudioBuffer::sampleRate);
 
-    std::vector<Event> events;
-    events.reserve(score.notes.size() * 2);
-    for (const ScoreNote& note : score.notes) {
-        int channel = channelOf(note.instrument);
-        size_t on = static_cast<size_t>(std::llround(note.beat * framesPerBeat));
-        size_t off = static_cast<size_t>(std::llround((note.beat + note.length) * framesPerBeat));
-        events.push_back({ on, EventKind::NoteOn, channel, note.key, note.velocity });
-        events.push_back({ std::max(off, on + 1), EventKind::NoteOff, channel, note.key, 0 });
-    }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-        return a.frame != b.frame ? a.frame < b.frame : a.kind < b.kind;
-    });
+    const std::vector<NoteEvent> events = noteEventsOf(score, framesPerBeat);
 
     AudioBuffer out(2, totalFrames);
     std::vector<float> left;
@@ -143,9 +126,9 @@ std::optional<AudioBuffer> FluidRenderer::render(const Score& score, std::string
             written += count;
         }
     };
-    for (const Event& event : events) {
+    for (const NoteEvent& event : events) {
         renderUpTo(event.frame);
-        if (event.kind == EventKind::NoteOn)
+        if (event.kind == NoteEventKind::NoteOn)
             fluid_synth_noteon(m_synth, event.channel, event.key, event.velocity);
         else
             fluid_synth_noteoff(m_synth, event.channel, event.key);

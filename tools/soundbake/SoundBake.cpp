@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -71,7 +72,7 @@ void encodeJob(BakeJob& job, const AudioBuffer& audio)
 
 // Renders the FluidSynth pieces on a few threads, each with a synthesizer of its own (each
 // holds the whole SoundFont in memory, hence only a few), and encodes each as it is done.
-void renderScoredJobs(std::vector<BakeJob>& jobs, const std::string& soundfontPath)
+void renderScoredJobs(std::vector<BakeJob>& jobs, const std::string& soundfontPath, unsigned threads)
 {
     std::vector<BakeJob*> scored;
     for (BakeJob& job : jobs) {
@@ -96,7 +97,7 @@ void renderScoredJobs(std::vector<BakeJob>& jobs, const std::string& soundfontPa
                 job.error = job.file + ": " + job.error;
         }
     };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 3u);
+    threads = std::clamp(threads, 1u, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> pool;
     for (unsigned i = 0; i < threads; ++i)
         pool.emplace_back(worker);
@@ -121,8 +122,16 @@ std::vector<std::string> bakedFileNames()
     return names;
 }
 
+void removeStaleTemporaries(const std::string& outputDir)
+{
+    for (const std::string& name : bakedFileNames())
+        std::remove((outputDir + "/" + name + ".tmp").c_str());
+}
+
 bool bakeAll(const BakeOptions& options, std::vector<BakedFile>& baked, std::string& error)
 {
+    removeStaleTemporaries(options.outputDir);
+
     // Every note file is read first, so a typing slip stops the bake before any rendering.
     std::vector<BakeJob> jobs;
     for (const std::string& track : musicTrackNames()) {
@@ -148,7 +157,7 @@ bool bakeAll(const BakeOptions& options, std::vector<BakedFile>& baked, std::str
         jobs.push_back(std::move(job));
     }
 
-    renderScoredJobs(jobs, options.soundfontPath);
+    renderScoredJobs(jobs, options.soundfontPath, options.renderThreads);
     for (BakeJob& job : jobs) {
         if (job.synthesize)
             encodeJob(job, job.synthesize());

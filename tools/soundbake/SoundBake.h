@@ -9,6 +9,7 @@ struct BakeOptions {
     std::string outputDir;
     std::string dataDir;       // Holds music/*.score and sound/*.score.
     std::string soundfontPath;
+    unsigned renderThreads { 3 }; // FluidSynth renderers at once; each holds the SoundFont.
 };
 
 // One file the bake wrote, for the summary the tool prints.
@@ -24,6 +25,10 @@ const std::vector<std::string>& musicTrackNames();
 
 // Every file name a bake writes, music first.
 std::vector<std::string> bakedFileNames();
+
+// Deletes the temporary files an interrupted bake may have left beside its outputs
+// ("match.wav.tmp"), so that they never end up in the data pack. Other files are left alone.
+void removeStaleTemporaries(const std::string& outputDir);
 
 // Renders and writes every music track and sound effect. On any fault it gives the first
 // reason and writes nothing; each file is replaced atomically, so an interrupted bake

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,11 +14,12 @@ namespace {
 void printUsage(FILE* out)
 {
     std::fprintf(out,
-        "usage: quillory-bake-sound [--data DIR] [--soundfont FILE] [--quiet] OUTDIR\n"
+        "usage: quillory-bake-sound [--data DIR] [--soundfont FILE] [--jobs N] [--quiet] OUTDIR\n"
         "       quillory-bake-sound --list\n"
         "Renders every music track and sound effect of the game into OUTDIR.\n"
         "  --data DIR        folder holding music/ and sound/ note files (default: the source tree's data/)\n"
         "  --soundfont FILE  General MIDI SoundFont (default: %s)\n"
+        "  --jobs N          FluidSynth renderers at once, 1 to 8 (default 3; each holds the SoundFont, about 150 MB)\n"
         "  --list            print the names of the files a bake writes, one per line\n",
         QUILLORY_SOUNDFONT);
 }
@@ -43,6 +45,14 @@ int main(int argc, char** argv)
         }
         if (argument == "--quiet") {
             quiet = true;
+        } else if (argument == "--jobs" && i + 1 < argc) {
+            char* end = nullptr;
+            long jobs = std::strtol(argv[++i], &end, 10);
+            if (!end || *end != '\0' || jobs < 1 || jobs > 8) {
+                printUsage(stderr);
+                return 2;
+            }
+            options.renderThreads = static_cast<unsigned>(jobs);
         } else if ((argument == "--data" || argument == "--soundfont") && i + 1 < argc) {
             (argument == "--data" ? options.dataDir : options.soundfontPath) = argv[++i];
         } else if (!argument.empty() && argument[0] != '-' && options.outputDir.empty()) {

@@ -113,6 +113,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quillory-preview-screen: no card screen layout\n");
         return 1;
     }
+    // Entering the card game shows the button bar.
+    layout->setFlags(FlagsVisible, true);
     Surface back;
     Surface plate;
     back.loadImage("env" + std::to_string(chapter) + "_back.jpg");

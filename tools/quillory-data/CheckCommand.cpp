@@ -93,7 +93,7 @@ bool checkDocument(CheckReport& report, ResourceCheck& resources, const std::str
     DocumentModel model;
     std::string error;
     const bool parsed = model.parse(data, static_cast<size_t>(size), error);
-    if (lowerCase(name).size() > 4 && endsWith(lowerCase(name), ".xui") && !model.startsWithXui())
+    if (endsWith(lowerCase(name), ".xui") && !model.startsWithXui())
         return false;
     if (!parsed) {
         report.add(name, 0, "is no xui document: " + error);

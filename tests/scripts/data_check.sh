@@ -16,9 +16,10 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 pack="$bin/Resources.dll"
 folder="$bin/pack"
-if [ ! -f "$pack" ]; then
-    # A build that does not bake the data (the sanitizer build) bakes a pack here with its
-    # own bakers, so the check runs over the same files.
+if [ ! -d "$folder" ]; then
+    # A build that does not bake the data (the sanitizer build, or one given a ready pack)
+    # bakes a pack folder here with its own bakers, for the faults below and, without a
+    # Resources.dll of its own, for the check as well.
     for baker in artbake/quillory-bake-art soundbake/quillory-bake-sound screenbake/quillory-bake-screens; do
         [ -x "$bin/tools/$baker" ] || { echo "no $bin/tools/$baker: build the project first"; exit 1; }
     done
@@ -27,6 +28,8 @@ if [ ! -f "$pack" ]; then
     "$bin/tools/artbake/quillory-bake-art" --data "$src/data/art" "$folder" >/dev/null
     "$bin/tools/soundbake/quillory-bake-sound" "$folder" >/dev/null
     "$bin/tools/screenbake/quillory-bake-screens" "$src/data/xui" "$folder"
+fi
+if [ ! -f "$pack" ]; then
     pack="$work/Resources.dll"
     "$tool" pack "$folder" "$pack"
 fi

@@ -155,7 +155,7 @@ int runCheck(const std::vector<std::string>& arguments)
         std::fprintf(stderr, "%s\n", printableName(line).c_str());
     if (!report.empty())
         return 1;
-    std::printf("%d documents checked, no problems\n", documents);
+    std::printf("documents checked: %d, no problems\n", documents);
     return std::fflush(stdout) == 0 ? 0 : commandError("cannot write the result");
 }
 

@@ -64,6 +64,7 @@ faults=(
     "hint button without its disabled picture@sed -i 's/texdisabled=\"btn_hint_disabled_tex\"//' envs.kxe@kx:hintbutton has no texdisabled"
     "second cursor@sed -i 's|^<cursor shape=\"arrow\"/>|&<cursor/>|' envs.kxe@exactly one cursor, it holds 2"
     "document with another root@echo '<screen/>' >extra.kxe@extra.kxe: is no xui document: the root element is not xui"
+    "level file without a board@echo '<xui><container/></xui>' >level1.kxl@level1.kxl: a level file without kx:cardboard installs nothing"
     "environment document missing@rm envs.kxe@the environment document is missing"
 )
 for row in "${faults[@]}"; do

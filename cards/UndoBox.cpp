@@ -293,16 +293,17 @@ void UndoBox::settle(BoxMove& move)
             m_board->removeGhost(a.shape);
         Card& pulled = *b.card;
         remove(&pulled);
-        // The pulled card takes the magnet's place on the layout.
-        int cx = a.origin.x + a.origin.w / 2;
-        int cy = a.origin.y + a.origin.h / 2;
-        pulled.setRect(cx - pulled.width() / 2, cy - pulled.height() / 2, pulled.width(), pulled.height(),
-            Notify::No);
         if (b.parent) {
             if (b.index < 0)
                 b.parent->add(&pulled);
             else
                 b.parent->insertAt(&pulled, a.index);
+            // The pulled card takes the magnet's place on the layout; the move tells the
+            // board to find its free cards again.
+            int cx = a.origin.x + a.origin.w / 2;
+            int cy = a.origin.y + a.origin.h / 2;
+            pulled.setRect(cx - pulled.width() / 2, cy - pulled.height() / 2, pulled.width(), pulled.height(),
+                Notify::Yes);
             pulled.invalidateSelf();
         }
         auto replacement = std::make_unique<Card>();

@@ -107,20 +107,18 @@ Card::Card()
 Card::~Card()
 {
     // A double refers back to its source and lives in another part of the tree: whichever
-    // goes first must not leave the other pointing at it.
-    if (m_partner) {
-        if (m_shakeActive) {
-            m_partner->m_partner = nullptr;
-            m_partner->m_notShaking = true;
-        } else {
-            Card* doubleCard = m_partner;
-            m_partner = nullptr;
-            doubleCard->m_partner = nullptr;
-            if (auto* parent = doubleCard->parent(); parent && parent->isKindOf(Container::Kind))
-                static_cast<Container*>(parent)->remove(doubleCard);
-            delete doubleCard;
-        }
+    // goes first must not leave the other pointing at it. Destructors never touch the tree
+    // itself, since a whole document may be coming down around them.
+    if (!m_partner)
+        return;
+    if (m_shakeActive) {
+        m_partner->m_partner = nullptr;
+        m_partner->m_notShaking = true;
+        return;
     }
+    // The double stays where its parent keeps it and hides itself at its next update.
+    m_partner->m_partner = nullptr;
+    m_partner->m_orphaned = true;
 }
 
 bool Card::isKindOf(ElementKind kind) const
@@ -437,6 +435,13 @@ void Card::onRectChanged(int32_t, int32_t, int32_t, int32_t)
 void Card::update(float dt)
 {
     m_retiredDouble.reset();
+    if (m_orphaned) {
+        // The card this double stood in for is gone; nothing is left to show.
+        m_orphaned = false;
+        m_shakeActive = false;
+        clearFlags(FlagsVisible);
+        return;
+    }
 
     if (m_shakeActive) {
         if (m_shakeElapsed >= m_shakeInterval) {

@@ -119,6 +119,8 @@ private:
     bool m_shakeOutward { true };
     Card* m_partner { nullptr };
     bool m_notShaking { true };
+    // A double whose source card was destroyed.
+    bool m_orphaned { false };
     std::unique_ptr<Card> m_retiredDouble;
 };
 

@@ -347,11 +347,25 @@ TEST(CardShake, EndlessShakeStopsAtRestOrAtOnce)
     EXPECT_EQ(card->partner(), nullptr);
     EXPECT_EQ(screen.area->count(), 1);
 
-    // A card destroyed while it shakes takes its double with it.
+    // A card destroyed while it shakes leaves its double hidden from the next frame on.
     card->shakeForever(0.0f);
+    Card* d = card->partner();
     screen.board->remove(card);
     delete card;
-    EXPECT_EQ(screen.area->count(), 1);
+    screen.frame();
+    EXPECT_FALSE(d->hasFlags(FlagRender));
+    EXPECT_EQ(d->partner(), nullptr);
+}
+
+TEST(CardShake, ScreenTornDownWhileCardsShake)
+{
+    // The whole tree goes at once, source cards and doubles in any order.
+    auto screen = std::make_unique<CardScreen>();
+    Card* card = screen->place(200, 200, CardCategory::Fixed, 5, Suit::Clubs);
+    screen->place(300, 200, CardCategory::Joker)->shakeForever(0.0f);
+    card->shake(5, 0.0f);
+    screen->frames(3);
+    screen.reset();
 }
 
 TEST(CardShake, WithoutALevelAreaTheCardStaysStill)

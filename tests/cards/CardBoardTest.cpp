@@ -1,6 +1,8 @@
 #include "CardFixtures.h"
 #include "platform/AudioFixtures.h"
 #include "platform/Sfx.h"
+#include "xui/Finder.h"
+#include "xui/XuiLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -459,6 +461,44 @@ TEST_F(BoardTest, SelectionHighlightInvalidatesExactlyItsArea)
         united = united.isEmpty() ? r : united.united(r);
     EXPECT_EQ(united.w, rotated->width());
     EXPECT_EQ(united.h, rotated->height());
+}
+
+TEST(CardBoardAttributes, SoundsSeedAndDifficulty)
+{
+    std::string text = R"(<xui><sfx id="m" uri="missing.wav"/><texture id="t"/>
+        <kx:cardboard seed="42" difficulty="3" matchsfx="m" undosfx="t" bonussfx="nothing">
+        <kx:card value="3" suit="clubs"/></kx:cardboard></xui>)";
+    auto document = loadDocumentFromMemory(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    ASSERT_TRUE(document);
+    auto* board = Finder::findFirst<CardBoard>(document.get());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->seed(), 42);
+    EXPECT_EQ(board->difficulty(), 3);
+    EXPECT_EQ(board->soundSlot(BoardSound::Match), Finder::findFirst(document.get(), Sfx::Kind));
+    // A reference to something that is not a sound, or to nothing, leaves the slot empty.
+    EXPECT_EQ(board->soundSlot(BoardSound::Undo), nullptr);
+    EXPECT_EQ(board->soundSlot(BoardSound::Bonus), nullptr);
+    EXPECT_EQ(board->soundSlot(14), nullptr);
+    EXPECT_EQ(board->allCards().size(), 1u);
+    EXPECT_TRUE(board->isKindOf(5));
+    EXPECT_TRUE(board->isKindOf(2));
+}
+
+TEST_F(BoardTest, SpecialSoundsPauseAndOnlyTheSelectedOnesResume)
+{
+    screen.place(200, 200, CardCategory::Joker);
+    screen.frame();
+    screen.click(200, 200);
+    ASSERT_TRUE(playing(BoardSound::Joker));
+    sounds[BoardSound::Key].play();
+    screen.board->pauseSpecialSounds();
+    EXPECT_FALSE(playing(BoardSound::Joker));
+    EXPECT_FALSE(playing(BoardSound::Key));
+    screen.board->resumeSpecialSounds();
+    EXPECT_TRUE(playing(BoardSound::Joker));
+    EXPECT_FALSE(playing(BoardSound::Key));
+    screen.board->deselect();
+    EXPECT_FALSE(playing(BoardSound::Joker));
 }
 
 }

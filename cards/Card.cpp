@@ -150,7 +150,7 @@ void Card::setCardSet(CardSet* set)
     int cx = x() + width() / 2;
     int cy = y() + height() / 2;
     setRect(cx - w / 2, cy - h / 2, w, h, Notify::Yes);
-    m_recomposeNeeded = !compose();
+    compose();
     invalidateSelf();
 }
 
@@ -186,7 +186,7 @@ void Card::turnOver()
 void Card::setRotation(float degrees)
 {
     m_rotation = degrees;
-    m_recomposeNeeded = !compose();
+    compose();
     invalidateSelf();
 }
 
@@ -249,8 +249,13 @@ bool Card::isUnlocked() const
 bool Card::compose()
 {
     Surface* back = m_cardSet ? m_cardSet->slot(CardSlot::Back) : nullptr;
-    if (!back || !back->surface())
+    if (!back || !back->surface()) {
+        m_recomposeNeeded = true;
         return false;
+    }
+    // Cleared first: a change made while composing (a hover found by the re-centring
+    // below) asks for the next compose again.
+    m_recomposeNeeded = false;
     const int W = back->width();
     const int H = back->height();
     m_cardImage.resize(W, H, static_cast<int>(ResizeMode::Crop));
@@ -391,7 +396,7 @@ void Card::composeFace(float s)
 void Card::render(Painter& painter)
 {
     if (m_recomposeNeeded)
-        m_recomposeNeeded = !compose();
+        compose();
     if (!m_cardImage.surface())
         return;
     int cx = x() + width() / 2;
@@ -459,7 +464,7 @@ void Card::update(float dt)
         if (m_animTimer <= 0.0f) {
             m_animTimer = interval;
             m_animFrame = m_animFrame >= kLastSelectionFrame ? 0 : m_animFrame + 1;
-            m_recomposeNeeded = !compose();
+            compose();
             invalidateSelf();
         } else {
             m_animTimer -= dt;
@@ -471,7 +476,7 @@ void Card::update(float dt)
             m_animTimer = 0.0f;
             if (m_animFrame != kLastLockFrame)
                 ++m_animFrame;
-            m_recomposeNeeded = !compose();
+            compose();
             invalidateSelf();
         } else {
             m_animTimer -= dt;
@@ -570,7 +575,7 @@ void Card::startShake(ShakeEnd end, int repeats, float interval)
     d.setRect(world.x - areaWorld.x, world.y - areaWorld.y, width(), height(), Notify::No);
     m_partner = doubleCard.release();
     levelArea->add(m_partner);
-    m_partner->m_recomposeNeeded = !m_partner->compose();
+    m_partner->compose();
     m_partner->invalidateSelf();
 
     setAlpha(0.0f);

@@ -71,7 +71,8 @@ public:
     bool notShaking() const { return m_notShaking; }
 
     const Surface& cardImage() const { return m_cardImage; }
-    // Composes the picture now; false when there is no card set or no back texture.
+    // Composes the picture now; false when there is no card set or no back texture, and
+    // the card then keeps its old picture and tries again at its next render.
     bool compose();
 
     // The nearest card board among the ancestors, or null.

@@ -144,10 +144,11 @@ TEST_F(BoardTest, MatchKindsByPress)
         s.click(px, py);
         EXPECT_EQ(pressed->parent() == s.undoBox, c.matches);
         EXPECT_EQ(selected->parent() == s.undoBox, c.matches);
-        if (!c.matches && pressed->orientation() == Orientation::FaceUp)
-            EXPECT_EQ(s.board->selectedCard(), pressed);
-        if (!c.matches && pressed->orientation() == Orientation::FaceDown)
-            EXPECT_EQ(s.board->selectedCard(), selected);
+        // A refused free card becomes the selection; a refused covered one changes nothing.
+        if (!c.matches) {
+            Card* expected = pressed->orientation() == Orientation::FaceUp ? pressed : selected;
+            EXPECT_EQ(s.board->selectedCard(), expected);
+        }
     }
 }
 

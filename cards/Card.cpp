@@ -1,4 +1,5 @@
 #include "cards/Card.h"
+#include "cards/WorldBounds.h"
 
 #include "cards/CardBoard.h"
 #include "cards/CardSet.h"
@@ -164,7 +165,7 @@ void Card::setOrientation(Orientation orientation)
     if (!m_hoverCheck)
         return;
     PointerState pointer = readPointerState();
-    if (worldRect().containsPoint(pointer.x, pointer.y)) {
+    if (worldBounds(*this).containsPoint(pointer.x, pointer.y)) {
         if (CardBoard* board = findBoard())
             board->setHover(this);
     }
@@ -422,8 +423,8 @@ void Card::onRectChanged(int32_t, int32_t, int32_t, int32_t)
         if (CardBoard* board = findBoard()) {
             PointerState pointer = readPointerState();
             // The board reads pointer positions in its parent's coordinates.
-            int32_t offsetX = board->worldRect().x - board->x();
-            int32_t offsetY = board->worldRect().y - board->y();
+            int32_t offsetX = worldBounds(*board).x - board->x();
+            int32_t offsetY = worldBounds(*board).y - board->y();
             InputEvent motion;
             motion.kind = InputPointerMotion;
             motion.x = static_cast<uint16_t>(pointer.x - offsetX);
@@ -570,8 +571,8 @@ void Card::startShake(ShakeEnd end, int repeats, float interval)
     d.m_partner = this;
     // The double stands exactly where the card is seen, whatever lies between the card
     // and the level area.
-    Rect world = worldRect();
-    Rect areaWorld = levelArea->worldRect();
+    Rect world = worldBounds(*this);
+    Rect areaWorld = worldBounds(*levelArea);
     d.setRect(world.x - areaWorld.x, world.y - areaWorld.y, width(), height(), Notify::No);
     m_partner = doubleCard.release();
     levelArea->add(m_partner);

@@ -1,4 +1,5 @@
 #include "CardFixtures.h"
+#include "cards/WorldBounds.h"
 #include "platform/AudioFixtures.h"
 #include "platform/Sfx.h"
 #include "xui/Finder.h"
@@ -123,8 +124,8 @@ TEST_F(BoardTest, MatchKindsByPress)
             s.frames(20);
             pressed = static_cast<Card*>(pile->stack(1).childAt(0));
             pressed->setValue(c.pressedValue);
-            px = pressed->worldRect().x + 10;
-            py = pressed->worldRect().y + 15;
+            px = worldBounds(*pressed).x + 10;
+            py = worldBounds(*pressed).y + 15;
         } else if (c.pressedCovered) {
             pressed = s.place(200, 200, c.pressed, c.pressedValue, c.pressedValue ? Suit::Clubs : Suit::None,
                 Orientation::FaceDown);
@@ -169,15 +170,15 @@ TEST_F(BoardTest, PressesOnFaceDownCards)
     CardPile* pile = screen.addPile(3, 100, 450);
     screen.frames(2);
     silence();
-    int sx = pile->worldRect().x + 10;
-    int sy = pile->worldRect().y + 15;
+    int sx = worldBounds(*pile).x + 10;
+    int sy = worldBounds(*pile).y + 15;
     screen.send(press(sx, sy));
     EXPECT_TRUE(pile->isDealing());
     EXPECT_TRUE(playing(BoardSound::CardPile));
     Card* flying = static_cast<Card*>(pile->stack(1).childAt(0));
     ASSERT_EQ(flying->orientation(), Orientation::FaceDown);
     silence();
-    screen.send(press(flying->worldRect().x + 10, flying->worldRect().y + 15));
+    screen.send(press(worldBounds(*flying).x + 10, worldBounds(*flying).y + 15));
     EXPECT_FALSE(playing(BoardSound::CardNotFree));
     EXPECT_FALSE(playing(BoardSound::CardPile));
 }
@@ -500,6 +501,22 @@ TEST_F(BoardTest, SpecialSoundsPauseAndOnlyTheSelectedOnesResume)
     EXPECT_FALSE(playing(BoardSound::Key));
     screen.board->deselect();
     EXPECT_FALSE(playing(BoardSound::Joker));
+}
+
+TEST_F(BoardTest, CardsWithHoverCheckFindThePointerThemselves)
+{
+    // Before the video starts the pointer reads as (0, 0), which this card covers.
+    Card* card = screen.place(5, 10, CardCategory::Fixed, 6, Suit::Clubs, Orientation::FaceDown);
+    card->setHoverCheck(true);
+    card->setOrientation(Orientation::FaceUp);
+    EXPECT_EQ(screen.board->hoverCard(), card);
+    EXPECT_EQ(card->state(), CardState::Hover);
+
+    // A card moving away from under the pointer gives up the hover.
+    card->setPosition(300, 300);
+    EXPECT_EQ(screen.board->hoverCard(), nullptr);
+    EXPECT_EQ(card->state(), CardState::Normal);
+    EXPECT_TRUE(screen.board->refreshNeeded());
 }
 
 }

@@ -1,4 +1,5 @@
 #include "CardFixtures.h"
+#include "cards/WorldBounds.h"
 
 #include "xui/Finder.h"
 #include "xui/XuiLoader.h"
@@ -29,7 +30,7 @@ std::vector<int> values(const Container& stack)
 // A press on the stock's top card, or on the empty stock plate.
 void pressStock(CardScreen& screen, CardPile& pile)
 {
-    Rect plate = pile.plateRect(0).translated(pile.worldRect().x, pile.worldRect().y);
+    Rect plate = pile.plateRect(0).translated(worldBounds(pile).x, worldBounds(pile).y);
     screen.send(press(plate.x + 15, plate.y + 12));
     screen.send(release(plate.x + 15, plate.y + 12));
 }
@@ -134,7 +135,7 @@ TEST(CardPileTest, ReserveTopsPlayLikeFreeCards)
     Card* seven = static_cast<Card*>(first.childAt(1));
     Card* five = static_cast<Card*>(first.childAt(0));
     // The top card answers where it lies; the card under it is hidden there.
-    Rect sevenWorld = seven->worldRect();
+    Rect sevenWorld = worldBounds(*seven);
     EXPECT_EQ(screen.board->cardAt(sevenWorld.x + 10, sevenWorld.y + 15), seven);
     EXPECT_EQ(pile->cardAt(pile->x() + 2, pile->y() + 2), nullptr);
 
@@ -146,7 +147,7 @@ TEST(CardPileTest, ReserveTopsPlayLikeFreeCards)
     EXPECT_EQ(seven->parent(), screen.undoBox);
     EXPECT_EQ(values(first), (std::vector<int> { 5 }));
     screen.frames(20);
-    Rect fiveWorld = five->worldRect();
+    Rect fiveWorld = worldBounds(*five);
     screen.click(400, 100);
     screen.click(fiveWorld.x + 10, fiveWorld.y + 15);
     EXPECT_EQ(five->parent(), screen.undoBox);

@@ -1,4 +1,5 @@
 #include "CardFixtures.h"
+#include "cards/WorldBounds.h"
 
 #include "xui/Finder.h"
 #include "xui/XuiLoader.h"
@@ -303,7 +304,7 @@ TEST(CardShake, FiniteShakeSwingsThreeTimesAndGivesTheCardBack)
     CardScreen screen;
     Card* card = screen.place(200, 200, CardCategory::Fixed, 5, Suit::Clubs);
     screen.board->setBusy(true);
-    const Rect home = card->worldRect();
+    const Rect home = worldBounds(*card);
     card->shake(2, 0.0f);
     Card* d = card->partner();
     ASSERT_NE(d, nullptr);

@@ -48,25 +48,43 @@ bool SurfaceScaler::smooth32(const SDL_Surface* source, SDL_Surface* target)
     if (!smoothSteps(source->w, target->w, columns) || !smoothSteps(source->h, target->h, rows))
         return false;
 
+    // Per column: the byte offset of the left neighbour, the step to the right one (0 at the
+    // last column) and the 16-bit fraction between them.
     const int lastColumn = source->w - 1;
     const int lastRow = source->h - 1;
+    struct Column {
+        int offset;
+        int next;
+        int fraction;
+    };
+    std::vector<Column> plan;
+    try {
+        plan.resize(static_cast<size_t>(target->w));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int x = 0; x < target->w; ++x) {
+        const int sourceX = columns[x] >> 16;
+        plan[x] = { sourceX * 4, sourceX < lastColumn ? 4 : 0, columns[x] & 0xFFFF };
+    }
+
     const uint8_t* pixels = static_cast<const uint8_t*>(source->pixels);
     for (int y = 0; y < target->h; ++y) {
-        int sourceY = rows[y] >> 16;
-        int fractionY = rows[y] & 0xFFFF;
-        const uint8_t* upper = pixels + sourceY * source->pitch;
-        const uint8_t* lower = sourceY < lastRow ? upper + source->pitch : upper;
-        uint8_t* out = static_cast<uint8_t*>(target->pixels) + y * target->pitch;
+        const int sourceY = rows[y] >> 16;
+        const int fractionY = rows[y] & 0xFFFF;
+        const uint8_t* __restrict upper = pixels + sourceY * source->pitch;
+        const uint8_t* __restrict lower = sourceY < lastRow ? upper + source->pitch : upper;
+        uint8_t* __restrict out = static_cast<uint8_t*>(target->pixels) + y * target->pitch;
         for (int x = 0; x < target->w; ++x) {
-            int sourceX = columns[x] >> 16;
-            int fractionX = columns[x] & 0xFFFF;
-            int next = sourceX < lastColumn ? 4 : 0;
-            const uint8_t* c00 = upper + sourceX * 4;
-            const uint8_t* c10 = lower + sourceX * 4;
+            const Column& column = plan[x];
+            const uint8_t* c00 = upper + column.offset;
+            const uint8_t* c10 = lower + column.offset;
+            const uint8_t* c01 = c00 + column.next;
+            const uint8_t* c11 = c10 + column.next;
             // Channel by channel, whatever the channel order: both surfaces share it.
             for (int c = 0; c < 4; ++c) {
-                int top = lerp16(c00[c], c00[c + next], fractionX);
-                int bottom = lerp16(c10[c], c10[c + next], fractionX);
+                const int top = lerp16(c00[c], c01[c], column.fraction);
+                const int bottom = lerp16(c10[c], c11[c], column.fraction);
                 out[x * 4 + c] = static_cast<uint8_t>((((bottom - top) * fractionY) >> 16) + top);
             }
         }

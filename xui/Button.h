@@ -27,8 +27,8 @@ enum class ButtonState : int {
 // pass after that runs onClick, never the input handler itself.
 class Button : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 3;
+    static const ElementClass elementClass;
     static constexpr int StateCount = 5;
 
     Button();

@@ -13,8 +13,8 @@ class Surface;
 // An on/off toggle drawn with one texture per state.
 class CheckBox : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 4;
+    static const ElementClass elementClass;
     static constexpr int Off = 0;
     static constexpr int On = 1;
 

@@ -8,8 +8,8 @@ namespace quillory {
 // A running time shown as hours, minutes and seconds ("01:02:05").
 class Clock : public ValueDisplay {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 106;
+    static const ElementClass elementClass;
 
     Clock();
     bool isKindOf(ElementKind kind) const override;

@@ -28,8 +28,8 @@ enum class EditBoxState : int {
 // cuts an over-long text back and shows the result.
 class EditBox : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 111;
+    static const ElementClass elementClass;
     static constexpr float DefaultBlinkInterval = 0.55f;
 
     EditBox();

@@ -24,7 +24,7 @@
 //       button.setPressSound(a.reference<Sfx>("sfx"));
 //       button.setCaption(a.text("caption"));
 //       button.setGlobalCaptionOffset(a.integer("globalcaptionoffsetx"), a.integer("globalcaptionoffsety"));
-//       applyAutomaticSize(a, { button.texture(0), button.texture(1), ... });
+//       applyAutomaticSize(a, button, { button.texture(0), button.texture(1), ... });
 //   }
 //   const ElementClass Button::elementClass { "", "button", Button::Kind, createElement<Button>,
 //       applyButtonAttributes };
@@ -46,7 +46,8 @@
 // 7, 8, 15, 9, 10, 18, 19, 20, 21, 22 and the first whose kind the element answers
 // (isKindOf) applies, so a game button gets the button set. For a "kx:" tag the core set
 // runs first and then the game set: the `apply` of the game entry whose kind is the
-// element's own kind.
+// element's own kind. A game class derived from a core one therefore writes only its own
+// attributes in its set.
 //
 // In `apply`, `AttributeContext` (xui/AttributeContext.h) gives the parent, the element,
 // the attributes, typed reference lookups (`a.texture("tex")`, `a.reference<Font>("font")`,

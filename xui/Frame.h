@@ -8,8 +8,8 @@ namespace quillory {
 // A filled rectangle in one colour.
 class Frame : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 7;
+    static const ElementClass elementClass;
 
     Frame();
     bool isKindOf(ElementKind kind) const override;

@@ -21,8 +21,8 @@ struct FrameSize {
 // A texture, or one frame of a sprite sheet that can animate, fade and rotate.
 class Image : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 8;
+    static const ElementClass elementClass;
 
     Image();
     ~Image() override;

@@ -16,8 +16,8 @@ enum class TextVAlign : int { Top = 0, Middle = 1, Bottom = 2 };
 // One line of text that can fade in and out.
 class Label : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 9;
+    static const ElementClass elementClass;
 
     Label();
     bool isKindOf(ElementKind kind) const override;

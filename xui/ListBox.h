@@ -23,8 +23,8 @@ enum class ListMove : int {
 // player dialog shows the roster in one; choosing its first row asks for a new player.
 class ListBox : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 136;
+    static const ElementClass elementClass;
     static constexpr int RowHeight = 28;
 
     struct Item {

@@ -12,8 +12,8 @@ class CheckBox;
 // undone in the next update.
 class RadioButton : public Container {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 152;
+    static const ElementClass elementClass;
 
     RadioButton();
     bool isKindOf(ElementKind kind) const override;

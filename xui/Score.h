@@ -8,8 +8,8 @@ namespace quillory {
 // A score shown with a comma between every group of three digits ("1,234,567").
 class Score : public ValueDisplay {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 155;
+    static const ElementClass elementClass;
 
     Score();
     bool isKindOf(ElementKind kind) const override;

@@ -12,8 +12,8 @@ class Surface;
 // sound and announces nothing; setting the value does not move the knob.
 class Scroll : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 158;
+    static const ElementClass elementClass;
 
     Scroll();
     bool isKindOf(ElementKind kind) const override;

@@ -13,8 +13,8 @@ class Surface;
 // maximum. The knob travels the back's width less its own.
 class Slider : public Widget {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 10;
+    static const ElementClass elementClass;
 
     Slider();
     bool isKindOf(ElementKind kind) const override;

@@ -17,8 +17,8 @@ enum class VolumeKind : int {
 // to the audio library at once, without storing it as the option.
 class VolumeSlider : public Slider {
 public:
-    static const ElementClass elementClass;
     static constexpr ElementKind Kind = 156;
+    static const ElementClass elementClass;
 
     VolumeSlider();
     bool isKindOf(ElementKind kind) const override;

@@ -51,9 +51,17 @@ public:
     int32_t width() const { return m_rect.w; }
     int32_t height() const { return m_rect.h; }
 
+    struct Size {
+        int32_t w { 0 };
+        int32_t h { 0 };
+    };
+    Size size() const { return { m_rect.w, m_rect.h }; }
+
+    // Both invalidate the old and the new place and always report the change.
     void setPosition(int32_t x, int32_t y);
     void setSize(int32_t w, int32_t h);
     void setRect(const Rect& rect, Notify notify) { setRect(rect.x, rect.y, rect.w, rect.h, notify); }
+    void setPositionAndSize(int32_t x, int32_t y, Size size, Notify notify) { setRect(x, y, size.w, size.h, notify); }
 
     // Adds (localToWorld) or subtracts (worldToLocal) the positions of all enclosing
     // containers; used to move areas between the parent's coordinates and the canvas.

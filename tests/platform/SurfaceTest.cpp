@@ -135,10 +135,12 @@ TEST(Surface, ResizeCreatesCropsAndScales)
     EXPECT_EQ(pixelAt(small.surface(), 99, 49), 0u);
 
     // Scaled: exactly the size asked for, even where the factor is not exact in binary.
-    Surface scaled(canvasWithPattern(49, 10));
-    scaled.resize(1, 7, 1);
-    EXPECT_EQ(scaled.width(), 1);
-    EXPECT_EQ(scaled.height(), 7);
+    // (7 times 61/7 comes out just below 61, and 11 times 15/11 just below 15.)
+    Surface scaled(canvasWithPattern(7, 11));
+    scaled.resize(61, 15, 1);
+    EXPECT_EQ(scaled.width(), 61);
+    EXPECT_EQ(scaled.height(), 15);
+    EXPECT_NE(scaled.surface()->flags & SDL_SRCALPHA, 0u);
     Surface shared(canvasWithPattern(10, 10));
     Surface other;
     other.share(shared);

@@ -1,8 +1,12 @@
 #include "RectPrinting.h"
 #include "platform/Painter.h"
 #include "platform/Surface.h"
+#include "xui/Button.h"
+#include "xui/Container.h"
 #include "xui/Cursor.h"
+#include "xui/CursorChoice.h"
 #include "xui/Document.h"
+#include "xui/EditBox.h"
 #include "xui/Finder.h"
 #include "xui/InvalidationTraversal.h"
 #include "xui/RenderTraversal.h"
@@ -112,4 +116,43 @@ TEST(Cursor, DocumentShapesJoinTheCurrentCursor)
     EXPECT_EQ(first->shapes()[0].hotSpotY, 2);
     ASSERT_EQ(second->shapes().size(), 2u);
     EXPECT_EQ(second->shapes()[1].texture, nullptr);
+}
+
+TEST(Cursor, TheWidgetUnderTheMouseChoosesThePointer)
+{
+    // A command button sets the hand; a plain button leaves the choice to the caller.
+    struct CommandButton : Button {
+        int asked { 0 };
+        bool updateCursor(Cursor* cursor) override
+        {
+            ++asked;
+            cursor->setShape("hand");
+            return true;
+        }
+    };
+    Document document;
+    auto* panel = new Container;
+    document.add(panel);
+    auto* plain = new Button;
+    auto* command = new CommandButton;
+    auto* edit = new EditBox;
+    panel->add(plain);
+    panel->add(command);
+    panel->add(edit);
+    plain->setRect({ 0, 0, 10, 10 }, Notify::No);
+    command->setRect({ 20, 0, 10, 10 }, Notify::No);
+    edit->setRect({ 40, 0, 10, 10 }, Notify::No);
+    Cursor cursor;
+
+    EXPECT_FALSE(chooseCursorShape(&document, cursor, 5, 5));
+    EXPECT_TRUE(chooseCursorShape(&document, cursor, 25, 5));
+    EXPECT_EQ(cursor.systemShape(), "hand");
+    EXPECT_TRUE(chooseCursorShape(&document, cursor, 45, 5));
+    EXPECT_EQ(cursor.systemShape(), "ibeam");
+    EXPECT_FALSE(chooseCursorShape(&document, cursor, 65, 5)) << "nothing there";
+
+    // A button inside a container that takes no input is not asked.
+    panel->clearFlags(FlagEvents);
+    EXPECT_FALSE(chooseCursorShape(&document, cursor, 25, 5));
+    EXPECT_EQ(command->asked, 1);
 }

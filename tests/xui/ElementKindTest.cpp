@@ -1,4 +1,9 @@
 #include "xui/Element.h"
+#include "xui/ElementClass.h"
+
+#include <map>
+#include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -34,4 +39,39 @@ TEST(ElementFlags, SetClearAssign)
     EXPECT_FALSE(e.hasFlags(FlagUpdate | FlagRender));
     e.assignFlags(0);
     EXPECT_EQ(e.flags(), 0u);
+}
+
+TEST(ElementKind, EveryRegisteredClassAnswersItsOwnAndItsBasesKinds)
+{
+    // The framework kinds (1 to 22) each class must answer, besides its own kind.
+    const std::map<ElementKind, std::set<ElementKind>> expected {
+        { 3, { 2 } }, { 4, { 2 } }, { 5, { 2 } }, { 7, { 2 } }, { 8, { 2 } }, { 9, { 2 } }, { 10, { 2 } },
+        { 11, { 2 } }, { 12, {} }, { 13, {} }, { 14, { 13 } }, { 15, {} }, { 17, { 16 } }, { 18, { 16 } },
+        { 19, { 16 } }, { 20, { 16 } }, { 21, { 16 } }, { 22, { 16 } },
+        { 103, { 2, 3 } }, { 106, { 2 } }, { 108, { 2, 8 } }, { 111, { 2 } }, { 115, { 2, 8 } },
+        { 119, { 2, 8 } }, { 136, { 2 } }, { 152, { 2, 5 } }, { 155, { 2 } }, { 156, { 2, 10 } },
+        { 157, { 2, 7 } }, { 158, { 2 } }, { 101, { 16 } }, { 104, { 2, 5 } }, { 131, { 2, 6 } },
+    };
+    int checked = 0;
+    for (const auto* list : { &coreElementClasses(), &gameElementClasses() }) {
+        for (const ElementClass* entry : *list) {
+            if (!entry->create)
+                continue;
+            std::unique_ptr<Element> element = entry->create();
+            ASSERT_TRUE(element) << entry->tag;
+            EXPECT_EQ(element->kind(), entry->kind) << entry->tag;
+            EXPECT_TRUE(element->isKindOf(entry->kind)) << entry->tag;
+            EXPECT_FALSE(element->isKindOf(1)) << entry->tag;
+            EXPECT_FALSE(element->isKindOf(0)) << entry->tag;
+            auto found = expected.find(entry->kind);
+            if (found == expected.end())
+                continue;
+            ++checked;
+            for (ElementKind k = 2; k <= 22; ++k) {
+                bool wanted = k == entry->kind || found->second.count(k) > 0;
+                EXPECT_EQ(element->isKindOf(k), wanted) << entry->prefix << ":" << entry->tag << " asked " << k;
+            }
+        }
+    }
+    EXPECT_GE(checked, 18);
 }

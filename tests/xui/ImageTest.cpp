@@ -1,4 +1,6 @@
 #include "WidgetFixtures.h"
+#include "xui/Container.h"
+#include "xui/HitTester.h"
 #include "xui/Image.h"
 
 #include <gtest/gtest.h>
@@ -129,4 +131,23 @@ TEST(Image, RotationDrawsARotatedCopy)
     image.setRotation(0.0f);
     image.render(canvas.painter);
     EXPECT_EQ(canvas.target.channelAt(15, 5, 3), 255);
+}
+
+TEST(Image, PixelExactPickingSamplesTheWholeTexture)
+{
+    // Left half opaque, right half fully transparent.
+    auto picture = solidSurface(20, 10);
+    SDL_Rect clear { 10, 0, 10, 10 };
+    SDL_FillRect(picture->surface(), &clear, SDL_MapRGBA(picture->surface()->format, 0, 0, 0, 0));
+    Container root;
+    root.setAutoBounds(false, false, false, false);
+    root.setRect(0, 0, 100, 100, Notify::Yes);
+    auto* image = new Image;
+    image->setTexture(picture.get());
+    image->setRect(30, 40, 20, 10, Notify::Yes);
+    root.add(image);
+    PixelHitTester tester;
+    EXPECT_EQ(tester.pick(&root, 35, 45), image);
+    EXPECT_EQ(tester.pick(&root, 45, 45), nullptr);
+    EXPECT_EQ(tester.pick(&root, 29, 45), nullptr);
 }

@@ -127,3 +127,27 @@ TEST(ListBox, RemovingTheCurrentItemSelectsTheOneBefore)
     players.list.select(7);
     EXPECT_EQ(players.list.current(), 1);
 }
+
+TEST(ListBox, DrawsVisibleRowsWithTheHighlightAndKeepsTheBottomFree)
+{
+    EvenFont even(6, 10);
+    auto highlight = solidSurface(4, 4, 255, 0, 0);
+    ListBox list;
+    list.setFont(&even.font);
+    list.setHighlightTexture(highlight.get());
+    // Two rows and a half: the third row is cut off 4 pixels above the bottom edge.
+    list.setRect(0, 0, 100, 74, Notify::Yes);
+    for (const char* name : { "A", "B", "C" })
+        list.addItem(name, 0);
+    list.select(1);
+    Canvas canvas(100, 100);
+    list.render(canvas.painter);
+    // Row 0's text: x 4, centred in the 28-pixel band from y 3 (rows 12 to 21).
+    EXPECT_EQ(canvas.target.channelAt(6, 16, 3), 255);
+    EXPECT_EQ(canvas.target.channelAt(6, 10, 3), 0);
+    // Row 1 is selected: the highlight sits at the row's text position (4, 31).
+    EXPECT_EQ(canvas.pixel(5, 32), 0xFF0000FFu);
+    // Row 2's glyph (rows 68 to 77) is cut at y 70.
+    EXPECT_EQ(canvas.target.channelAt(6, 69, 3), 255);
+    EXPECT_EQ(canvas.target.channelAt(6, 71, 3), 0);
+}

@@ -379,4 +379,24 @@ TEST(CardShake, WithoutALevelAreaTheCardStaysStill)
     EXPECT_FLOAT_EQ(card->alpha(), 1.0f);
 }
 
+TEST(CardShake, DoubleOfAReserveCardStandsWhereTheCardIsSeen)
+{
+    CardScreen screen;
+    CardPile* pile = screen.addPile(3, 300, 450);
+    pile->deal();
+    screen.frames(20);
+    Card* card = static_cast<Card*>(pile->stack(2).childAt(0));
+    Rect seen = worldBounds(*card);
+    card->shake(1, 0.5f);
+    ASSERT_NE(card->partner(), nullptr);
+    EXPECT_EQ(worldBounds(*card->partner()), seen);
+    // Hover set by the board shows on the double, which is what the player sees.
+    screen.board->setHover(card);
+    EXPECT_EQ(card->partner()->state(), CardState::Hover);
+    screen.board->setHover(nullptr);
+    EXPECT_EQ(card->partner()->state(), CardState::Normal);
+    screen.board->stopAllShakes();
+    EXPECT_EQ(card->partner(), nullptr);
+}
+
 }

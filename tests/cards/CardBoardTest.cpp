@@ -420,6 +420,9 @@ TEST_F(BoardTest, RotatedCardsCoverOnlyWhereTheirOutlinesOverlap)
     Card* turned = screen.place(226, 230, CardCategory::Fixed, 8, Suit::Clubs, Orientation::FaceUp, 45.0f);
     ASSERT_TRUE(lower->rect().intersects(turned->rect()));
     EXPECT_FALSE(screen.board->isCovered(*lower));
+    // Presses find cards by their pictures: the turned card's clear corner shows the card below.
+    EXPECT_EQ(screen.board->cardAt(turned->x() + 1, turned->y() + 1), lower);
+    EXPECT_EQ(screen.board->cardAt(226, 230), turned);
     // Turned upright the same card covers it.
     turned->setRotation(0.0f);
     turned->setPosition(205, 210);

@@ -1,3 +1,4 @@
+#include "cards/Card.h"
 #include "xui/Container.h"
 #include "xui/Document.h"
 #include "xui/HitTester.h"
@@ -51,8 +52,9 @@ TEST(HitTester, PixelTesterSkipsThePlaylistAndUntexturedWidgets)
     auto* behind = new KindWidget(3, 3, { 0, 0, 200, 200 }); // a button: its rectangle counts
     auto* playlist = new Playlist({ 0, 0, 100, 100 });
     playlist->add(new KindWidget(3, 3, { 0, 0, 50, 50 }));
-    // A card-like widget without a registered class names no texture: it is never hit.
-    auto* card = new KindWidget(102, 102, { 150, 150, 40, 40 });
+    // A card without a card set has no picture: it is never hit.
+    auto* card = new Card;
+    card->setRect({ 150, 150, 40, 40 }, Notify::No);
     document.add(behind);
     document.add(playlist);
     document.add(card);

@@ -253,9 +253,15 @@ void CardBoard::refreshFreeCards()
             continue;
         auto* card = static_cast<Card*>(child);
         bool covered = isCovered(*card);
-        if ((covered && card->orientation() == Orientation::FaceUp)
-            || (!covered && card->orientation() == Orientation::FaceDown))
-            card->turnOver();
+        // A card turning over is judged by the side it will end on. One that became covered
+        // or free again meanwhile cannot turn yet, so the board looks again next update.
+        Orientation side = card->isFlipping() ? otherSide(card->orientation()) : card->orientation();
+        if ((covered && side == Orientation::FaceUp) || (!covered && side == Orientation::FaceDown)) {
+            if (card->isFlipping())
+                m_refreshNeeded = true;
+            else
+                card->turnOver();
+        }
     }
     if (m_pile)
         m_pile->layout();

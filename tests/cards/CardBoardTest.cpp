@@ -522,4 +522,16 @@ TEST_F(BoardTest, CardsWithHoverCheckFindThePointerThemselves)
     EXPECT_TRUE(screen.board->refreshNeeded());
 }
 
+TEST_F(BoardTest, CardCoveredWhileItTurnsUpTurnsBackDown)
+{
+    Card* lower = screen.place(200, 200, CardCategory::Fixed, 3, Suit::Clubs, Orientation::FaceDown);
+    Card* upper = screen.place(400, 400, CardCategory::Fixed, 8, Suit::Clubs);
+    screen.frame();
+    ASSERT_TRUE(lower->isFlipping());
+    upper->setPosition(195, 190);
+    screen.frames(12);
+    EXPECT_FALSE(lower->isFlipping());
+    EXPECT_EQ(lower->orientation(), Orientation::FaceDown);
+}
+
 }

@@ -1,3 +1,8 @@
+#include "cards/Card.h"
+#include "cards/CardBoard.h"
+#include "cards/CardPile.h"
+#include "cards/CardSet.h"
+#include "cards/UndoBox.h"
 #include "xui/Clock.h"
 #include "xui/Container.h"
 #include "xui/EditBox.h"
@@ -37,6 +42,11 @@ const std::vector<const ElementClass*>& gameElementClasses()
         // End of framework widgets with game tags.
 
         // Cards: card, cardset, cardboard, cardpile, cardrestore, undobox, score, clock ...
+        &Card::elementClass,
+        &CardSet::elementClass,
+        &CardBoard::elementClass,
+        &CardPile::elementClass,
+        &UndoBox::elementClass,
 
         // End of cards.
 

@@ -1,0 +1,652 @@
+#include "cards/Card.h"
+
+#include "cards/CardBoard.h"
+#include "cards/CardSet.h"
+#include "platform/Painter.h"
+#include "platform/PointerState.h"
+#include "platform/SurfaceLayers.h"
+#include "xui/AttributeContext.h"
+#include "xui/Container.h"
+#include "xui/PointerPosition.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillory {
+
+namespace {
+
+    constexpr ElementKind kLevelAreaKind = 133;
+    // Frames of the selection and lock strips.
+    constexpr int kStripFrameWidth = 52;
+    constexpr int kStripFrameHeight = 80;
+    constexpr int kLastSelectionFrame = 5;
+    constexpr int kLastLockFrame = 17;
+    // A special card's picture grows to this size while a strip frame is shown at (4, 4).
+    constexpr int kFramedWidth = 60;
+    constexpr int kFramedHeight = 88;
+
+    int parseSuit(std::string_view text)
+    {
+        if (text == "spades")
+            return Suit::Spades;
+        if (text == "clubs")
+            return Suit::Clubs;
+        if (text == "hearts")
+            return Suit::Hearts;
+        if (text == "diamonds" || text == "diamond")
+            return Suit::Diamonds;
+        return Suit::None;
+    }
+
+    CardCategory parseSpecialCategory(std::string_view text)
+    {
+        if (text == "joker")
+            return CardCategory::Joker;
+        if (text == "key")
+            return CardCategory::Key;
+        if (text == "lock")
+            return CardCategory::Lock;
+        if (text == "magnet")
+            return CardCategory::Magnet;
+        return CardCategory::Random;
+    }
+
+    void applyCardAttributes(AttributeContext& a)
+    {
+        auto& card = static_cast<Card&>(a.element);
+        if (auto* set = static_cast<CardSet*>(a.referenceOfKind("set", CardSet::Kind)))
+            card.setCardSet(set);
+        card.setOrientation(a.value("orientation") == "faceup" ? Orientation::FaceUp : Orientation::FaceDown);
+        if (a.has("rotate"))
+            card.setRotation(a.number("rotate"));
+        if (a.has("value") && a.has("suit")) {
+            card.setCategory(CardCategory::Fixed);
+            card.setValue(a.integer("value"));
+            card.setSuit(parseSuit(a.value("suit")));
+        } else {
+            card.setCategory(parseSpecialCategory(a.value("category")));
+            card.setValue(0);
+            card.setSuit(Suit::None);
+        }
+        // The layout's "x" and "y" name the centre of the card's back.
+        CardSet* set = card.cardSet();
+        Surface* back = set ? set->slot(CardSlot::Back) : nullptr;
+        if (back && back->surface()) {
+            card.setRect(card.x() - back->width() / 2, card.y() - back->height() / 2, back->width(), back->height(),
+                Notify::Yes);
+        }
+    }
+
+    int cardHitTextures(const Widget& widget, const Surface* textures[2])
+    {
+        textures[0] = &static_cast<const Card&>(widget).cardImage();
+        return 1;
+    }
+
+    bool hasStrip(CardCategory category)
+    {
+        return category == CardCategory::Joker || category == CardCategory::Key || category == CardCategory::Magnet;
+    }
+
+    Rect stripFrame(int frame)
+    {
+        return { kStripFrameWidth * frame, 0, kStripFrameWidth, kStripFrameHeight };
+    }
+
+}
+
+const ElementClass Card::elementClass { "kx", "card", Card::Kind, createElement<Card>, applyCardAttributes, nullptr,
+    cardHitTextures };
+
+Card::Card()
+    : Widget(Kind)
+{
+}
+
+Card::~Card()
+{
+    // A double refers back to its source and lives in another part of the tree: whichever
+    // goes first must not leave the other pointing at it.
+    if (m_partner) {
+        if (m_shakeActive) {
+            m_partner->m_partner = nullptr;
+            m_partner->m_notShaking = true;
+        } else {
+            Card* doubleCard = m_partner;
+            m_partner = nullptr;
+            doubleCard->m_partner = nullptr;
+            if (auto* parent = doubleCard->parent(); parent && parent->isKindOf(Container::Kind))
+                static_cast<Container*>(parent)->remove(doubleCard);
+            delete doubleCard;
+        }
+    }
+}
+
+bool Card::isKindOf(ElementKind kind) const
+{
+    return kind == Kind || Widget::isKindOf(kind);
+}
+
+CardBoard* Card::findBoard() const
+{
+    for (Element* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->isKindOf(CardBoard::Kind))
+            return static_cast<CardBoard*>(ancestor);
+    }
+    return nullptr;
+}
+
+void Card::markRecompose()
+{
+    m_recomposeNeeded = true;
+}
+
+void Card::setCardSet(CardSet* set)
+{
+    m_cardSet = set;
+    markRecompose();
+    Surface* select = set ? set->slot(CardSlot::Select) : nullptr;
+    int w = select ? select->width() : 0;
+    int h = select ? select->height() : 0;
+    int cx = x() + width() / 2;
+    int cy = y() + height() / 2;
+    setRect(cx - w / 2, cy - h / 2, w, h, Notify::Yes);
+    m_recomposeNeeded = !compose();
+    invalidateSelf();
+}
+
+void Card::setOrientation(Orientation orientation)
+{
+    if (m_flipping || orientation == m_orientation)
+        return;
+    m_orientation = orientation;
+    markRecompose();
+    invalidateSelf();
+    if (!m_hoverCheck)
+        return;
+    PointerState pointer = readPointerState();
+    if (worldRect().containsPoint(pointer.x, pointer.y)) {
+        if (CardBoard* board = findBoard())
+            board->setHover(this);
+    }
+}
+
+void Card::turnOver()
+{
+    if (m_flipping)
+        return;
+    if (isSpecial()) {
+        setOrientation(otherSide(m_orientation));
+        return;
+    }
+    m_flipping = true;
+    m_flipTime = 0.0f;
+    m_flipPhase = 0.0f;
+}
+
+void Card::setRotation(float degrees)
+{
+    m_rotation = degrees;
+    m_recomposeNeeded = !compose();
+    invalidateSelf();
+}
+
+void Card::setValue(int value)
+{
+    m_value = value;
+    markRecompose();
+    invalidateSelf();
+}
+
+void Card::setSuit(int suit)
+{
+    m_suit = suit;
+    markRecompose();
+    invalidateSelf();
+}
+
+void Card::setCategory(CardCategory category)
+{
+    m_category = category;
+    markRecompose();
+    invalidateSelf();
+}
+
+void Card::setState(CardState state)
+{
+    CardState old = m_state;
+    if (old != state && (old == CardState::Selected || state == CardState::Selected)) {
+        if (CardBoard* board = findBoard())
+            board->invalidateSelectionArea(*this);
+    }
+    m_state = state;
+    markRecompose();
+    if ((m_category == CardCategory::Lock && state == CardState::Used) || state == CardState::Selected)
+        m_animFrame = 0;
+    if ((m_category == CardCategory::Key || m_category == CardCategory::Magnet) && state == CardState::Selected)
+        m_animTimer = 0.05f;
+    invalidateSelf();
+}
+
+void Card::setAlpha(float alpha)
+{
+    m_alpha = alpha;
+    m_cardImage.setAlpha(static_cast<int>(alpha * 255.0f));
+    invalidateSelf();
+}
+
+void Card::fadeTo(float target, float seconds)
+{
+    m_alphaTarget = target;
+    m_fadeDuration = seconds;
+    m_fadeElapsed = 0.0f;
+}
+
+bool Card::isUnlocked() const
+{
+    return m_category == CardCategory::Lock && m_state == CardState::Used && m_animFrame == kLastLockFrame;
+}
+
+bool Card::compose()
+{
+    Surface* back = m_cardSet ? m_cardSet->slot(CardSlot::Back) : nullptr;
+    if (!back || !back->surface())
+        return false;
+    const int W = back->width();
+    const int H = back->height();
+    m_cardImage.resize(W, H, static_cast<int>(ResizeMode::Crop));
+    m_cardImage.switchAlphaOff();
+    clearSurface(m_cardImage);
+
+    float s = 1.0f;
+    Orientation shown = m_orientation;
+    if (m_flipping) {
+        if (m_flipPhase <= 0.5f) {
+            s = (0.5f - m_flipPhase) * 2.0f;
+        } else {
+            s = (m_flipPhase - 0.5f) * 2.0f;
+            shown = otherSide(m_orientation);
+        }
+    }
+    auto layer = [&](int slot) { return m_cardSet->texture(slot, 0.0f, s, 1.0f); };
+    auto copyWhole = [&](Surface* texture) {
+        if (!texture || !texture->surface())
+            return;
+        m_cardImage.resize(texture->width(), texture->height(), static_cast<int>(ResizeMode::Crop));
+        drawLayer(*texture, texture->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
+    };
+    auto copyFrame = [&](Surface* strip, int frame) {
+        m_cardImage.resize(kFramedWidth, kFramedHeight, static_cast<int>(ResizeMode::Crop));
+        if (strip)
+            drawLayer(*strip, stripFrame(frame), m_cardImage, 4, 4, LayerMode::Copy);
+    };
+
+    switch (m_category) {
+    case CardCategory::Joker:
+        copyWhole(layer(CardSlot::Joker));
+        if (m_state == CardState::Selected)
+            copyFrame(layer(CardSlot::JokerSelect), m_animFrame);
+        break;
+    case CardCategory::Key:
+        copyWhole(layer(CardSlot::Key));
+        if (m_state == CardState::Selected)
+            copyFrame(layer(CardSlot::KeySelect), m_animFrame);
+        else if (m_state == CardState::Used)
+            copyFrame(layer(CardSlot::KeyBack), 0);
+        break;
+    case CardCategory::Lock:
+        copyWhole(layer(CardSlot::Lock));
+        if (m_state == CardState::Used)
+            copyFrame(layer(CardSlot::KeyLockAnim), m_animFrame);
+        break;
+    case CardCategory::Magnet:
+        copyWhole(layer(CardSlot::Magnet));
+        if (m_state == CardState::Selected)
+            copyFrame(layer(CardSlot::MagnetSelect), m_animFrame);
+        break;
+    case CardCategory::Fixed:
+    case CardCategory::Random:
+        if (shown == Orientation::FaceDown) {
+            if (Surface* texture = layer(CardSlot::Back))
+                drawLayer(*texture, texture->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
+        } else {
+            composeFace(s);
+        }
+        break;
+    }
+
+    if (m_rotation != 0.0f) {
+        if (SDL_Surface* rotated = rotoZoomedCopy(m_cardImage, m_rotation, 1.0, 1.0))
+            m_cardImage.replace(rotated);
+    }
+    if (!m_flipping && (m_cardImage.width() != width() || m_cardImage.height() != height())) {
+        int cx = x() + width() / 2;
+        int cy = y() + height() / 2;
+        setRect(cx - m_cardImage.width() / 2, cy - m_cardImage.height() / 2, m_cardImage.width(),
+            m_cardImage.height(), Notify::Yes);
+    }
+    m_cardImage.setAlpha(static_cast<int>(m_alpha * 255.0f));
+    return true;
+}
+
+void Card::composeFace(float s)
+{
+    Surface* back = m_cardSet->slot(CardSlot::Back);
+    const int W = back->width();
+    const int H = back->height();
+    auto layer = [&](int slot) -> Surface* {
+        Surface* texture = m_cardSet->texture(slot, 0.0f, s, 1.0f);
+        return texture && texture->surface() ? texture : nullptr;
+    };
+
+    Surface* base = nullptr;
+    if (m_state == CardState::Normal || m_state == CardState::Selected)
+        base = layer(CardSlot::Front);
+    else if (m_state == CardState::Hover)
+        base = layer(CardSlot::Hover);
+    bool both = m_cardSet->highlightShowBoth()
+        && (m_state == CardState::Hover || m_state == CardState::Selected);
+    if (both) {
+        if (Surface* front = layer(CardSlot::Front))
+            drawLayer(*front, front->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
+        if (base)
+            drawLayer(*base, base->bounds(), m_cardImage, 0, 0, LayerMode::Blend);
+    } else if (base) {
+        drawLayer(*base, base->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
+    }
+
+    // From here on every layer blends onto the face.
+    const bool validSuit = m_suit >= Suit::Spades && m_suit <= Suit::Diamonds;
+    if (m_value >= 12 && m_value <= 14 && validSuit) {
+        if (Surface* picture = layer(CardSlot::Jack + (m_value - 12))) {
+            int rowHeight = picture->height() / 4;
+            drawLayer(*picture, { 0, m_suit * rowHeight, picture->width(), rowHeight }, m_cardImage,
+                static_cast<int>(4.0f * s), m_cardSet->faceImageTopMargin(), LayerMode::Blend);
+        }
+    }
+    if ((m_value >= 1 && m_value <= 10) || (m_value >= 12 && m_value <= 14)) {
+        if (Surface* values = layer(CardSlot::Values)) {
+            int row = m_value > 11 ? m_value - 1 : m_value;
+            int rowHeight = values->height() / 13;
+            bool oneSuit = m_cardSet->oneSuit();
+            int columnWidth = oneSuit ? values->width() : values->width() / 2;
+            int column = !oneSuit && m_suit >= Suit::Hearts ? 1 : 0;
+            drawLayer(*values, { column * columnWidth, (row - 1) * rowHeight, columnWidth, rowHeight }, m_cardImage,
+                static_cast<int>(static_cast<float>(m_cardSet->margin(0)) * s), m_cardSet->margin(1),
+                LayerMode::Blend);
+        }
+    }
+    if (validSuit) {
+        if (Surface* suits = layer(CardSlot::Suits)) {
+            int rowHeight = suits->height() / 5;
+            int row = m_value == 1 && m_suit == Suit::Spades ? 0 : m_suit + 1;
+            int glyphWidth = suits->width();
+            int gx = static_cast<int>(static_cast<float>(W) * s)
+                - static_cast<int>(s * static_cast<float>(m_cardSet->margin(2))) - glyphWidth;
+            int gy = H - rowHeight - m_cardSet->margin(3);
+            drawLayer(*suits, { 0, row * rowHeight, glyphWidth, rowHeight }, m_cardImage, gx, gy, LayerMode::Blend);
+        }
+    }
+}
+
+void Card::render(Painter& painter)
+{
+    if (m_recomposeNeeded)
+        m_recomposeNeeded = !compose();
+    if (!m_cardImage.surface())
+        return;
+    int cx = x() + width() / 2;
+    int cy = y() + height() / 2;
+    painter.blit(m_cardImage, cx - m_cardImage.width() / 2, cy - m_cardImage.height() / 2);
+}
+
+bool Card::handleEvent(const InputEvent& event)
+{
+    if (event.kind == InputPointerDown && event.code == LeftButton && m_state == CardState::Hover
+        && m_orientation == Orientation::FaceUp && rect().containsPoint(pointerX(event), pointerY(event))) {
+        setState(CardState::Selected);
+        m_animFrame = 0;
+        m_animTimer = (m_category == CardCategory::Magnet || m_category == CardCategory::Key) ? 0.05f : 0.0f;
+        invalidateSelf();
+    }
+    return false;
+}
+
+void Card::onRectChanged(int32_t, int32_t, int32_t, int32_t)
+{
+    if (m_hoverCheck) {
+        if (CardBoard* board = findBoard()) {
+            PointerState pointer = readPointerState();
+            // The board reads pointer positions in its parent's coordinates.
+            int32_t offsetX = board->worldRect().x - board->x();
+            int32_t offsetY = board->worldRect().y - board->y();
+            InputEvent motion;
+            motion.kind = InputPointerMotion;
+            motion.x = static_cast<uint16_t>(pointer.x - offsetX);
+            motion.y = static_cast<uint16_t>(pointer.y - offsetY);
+            motion.code = pointer.buttons;
+            motion.buttonState = pointer.buttons;
+            board->handleEvent(motion);
+        }
+    }
+    if (parent() && parent()->isKindOf(CardBoard::Kind))
+        static_cast<CardBoard*>(parent())->requestRefresh();
+}
+
+void Card::update(float dt)
+{
+    m_retiredDouble.reset();
+
+    if (m_shakeActive) {
+        if (m_shakeElapsed >= m_shakeInterval) {
+            m_shakeElapsed = 0.0f;
+            shakeStep();
+            if (!m_shakeActive)
+                return;
+        } else {
+            m_shakeElapsed += dt;
+        }
+    }
+
+    if (m_state == CardState::Selected && hasStrip(m_category)) {
+        float interval = m_category == CardCategory::Joker ? 0.0f : 0.05f;
+        if (m_animTimer <= 0.0f) {
+            m_animTimer = interval;
+            m_animFrame = m_animFrame >= kLastSelectionFrame ? 0 : m_animFrame + 1;
+            m_recomposeNeeded = !compose();
+            invalidateSelf();
+        } else {
+            m_animTimer -= dt;
+        }
+    }
+
+    if (m_state == CardState::Used && m_category == CardCategory::Lock) {
+        if (m_animTimer <= 0.0f) {
+            m_animTimer = 0.0f;
+            if (m_animFrame != kLastLockFrame)
+                ++m_animFrame;
+            m_recomposeNeeded = !compose();
+            invalidateSelf();
+        } else {
+            m_animTimer -= dt;
+        }
+    }
+
+    if (m_fadeDuration > 0.0f) {
+        m_fadeElapsed += dt;
+        if (m_fadeElapsed >= m_fadeDuration) {
+            setAlpha(m_alphaTarget);
+            m_fadeDuration = 0.0f;
+            m_fadeElapsed = 0.0f;
+        } else {
+            setAlpha(m_alpha + (m_alphaTarget - m_alpha) * m_fadeElapsed / m_fadeDuration);
+        }
+    }
+
+    if (m_flipping) {
+        m_flipTime += 0.06f;
+        m_flipPhase = std::clamp(m_flipTime * 4.0f, 0.0f, 1.0f);
+        if (m_flipPhase >= 1.0f) {
+            m_flipping = false;
+            m_flipTime = 0.0f;
+            m_flipPhase = 0.0f;
+            setOrientation(otherSide(m_orientation));
+        } else {
+            markRecompose();
+            invalidateSelf();
+        }
+    }
+}
+
+void Card::shake(int repeats, float interval)
+{
+    startShake(ShakeEnd::Finite, repeats, interval);
+}
+
+void Card::shakeForever(float interval)
+{
+    startShake(ShakeEnd::Endless, 0, interval);
+}
+
+void Card::startShake(ShakeEnd end, int repeats, float interval)
+{
+    if (m_shakeActive)
+        return;
+    // A second shake replaces the first rather than leaving its double behind.
+    if (m_partner)
+        endShakeNow();
+    Container* levelArea = nullptr;
+    for (Element* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->isKindOf(kLevelAreaKind)) {
+            levelArea = static_cast<Container*>(ancestor);
+            break;
+        }
+    }
+    // The double lives in the level area, above everything on the card screen; without one
+    // there is nowhere to show it and the card stays still.
+    if (!levelArea)
+        return;
+
+    m_shakeInterval = interval;
+    m_shakeFinite = end == ShakeEnd::Finite;
+    m_shakeRepeats = repeats;
+    m_shakeOffset = 0;
+    m_shakeElapsed = 0.0f;
+    m_shakeOutward = true;
+    m_notShaking = false;
+
+    auto doubleCard = std::make_unique<Card>();
+    Card& d = *doubleCard;
+    d.m_state = m_state;
+    d.m_cardSet = m_cardSet;
+    d.m_category = m_category;
+    d.m_orientation = m_orientation;
+    d.m_rotation = m_rotation;
+    d.m_value = m_value;
+    d.m_suit = m_suit;
+    d.m_alpha = m_alpha;
+    d.m_alphaTarget = m_alphaTarget;
+    d.m_animFrame = m_animFrame;
+    d.m_animTimer = m_animTimer;
+    d.m_shakeFinite = m_shakeFinite;
+    d.m_shakeInterval = m_shakeInterval;
+    d.m_shakeRepeats = m_shakeRepeats;
+    d.m_shakeOffset = m_shakeOffset;
+    d.m_shakeElapsed = m_shakeElapsed;
+    d.m_shakeOutward = m_shakeOutward;
+    d.m_shakeActive = true;
+    d.m_notShaking = false;
+    d.m_partner = this;
+    // The double stands exactly where the card is seen, whatever lies between the card
+    // and the level area.
+    Rect world = worldRect();
+    Rect areaWorld = levelArea->worldRect();
+    d.setRect(world.x - areaWorld.x, world.y - areaWorld.y, width(), height(), Notify::No);
+    m_partner = doubleCard.release();
+    levelArea->add(m_partner);
+    m_partner->m_recomposeNeeded = !m_partner->compose();
+    m_partner->invalidateSelf();
+
+    setAlpha(0.0f);
+    clearFlags(FlagUpdate);
+}
+
+void Card::shakeStep()
+{
+    if (m_shakeOutward) {
+        if (m_shakeOffset > 3) {
+            m_shakeOutward = false;
+        } else {
+            m_shakeOffset += 2;
+            setPosition(x() + 2, y() - 2);
+        }
+        return;
+    }
+    if (m_shakeOffset < 1) {
+        m_shakeOutward = true;
+        if (m_shakeFinite) {
+            if (m_shakeRepeats < 1) {
+                finishShake();
+                return;
+            }
+            --m_shakeRepeats;
+        }
+        return;
+    }
+    m_shakeOffset -= 2;
+    setPosition(x() - 2, y() + 2);
+}
+
+void Card::finishShake()
+{
+    // Called on the double: it leaves the tree and its source card takes over again.
+    m_shakeActive = false;
+    Card* source = m_partner;
+    m_partner = nullptr;
+    if (!source) {
+        // The source card is gone; the double stays still where it is, owned by its parent.
+        return;
+    }
+    if (auto* p = parent(); p && p->isKindOf(Container::Kind))
+        static_cast<Container*>(p)->remove(this);
+    source->m_partner = nullptr;
+    source->m_notShaking = true;
+    source->setAlpha(1.0f);
+    source->setFlags(FlagsVisible, true);
+    if (CardBoard* board = source->findBoard())
+        board->setBusy(false);
+    source->retireDouble(this);
+}
+
+void Card::retireDouble(Card* doubleCard)
+{
+    m_retiredDouble.reset(doubleCard);
+}
+
+void Card::stopShake()
+{
+    Card* d = m_shakeActive ? this : m_partner;
+    if (!d || !d->m_shakeActive)
+        return;
+    d->m_shakeFinite = true;
+    d->m_shakeRepeats = 0;
+    d->m_shakeOutward = false;
+}
+
+void Card::endShakeNow()
+{
+    if (m_shakeActive) {
+        if (m_partner)
+            m_partner->endShakeNow();
+        return;
+    }
+    Card* d = m_partner;
+    if (!d)
+        return;
+    d->finishShake();
+    // This card is not updating its double now, so the double can go at once.
+    m_retiredDouble.reset();
+}
+
+}

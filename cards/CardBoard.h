@@ -1,0 +1,213 @@
+#pragma once
+
+#include "cards/CardTypes.h"
+#include "cards/OrientedBox.h"
+#include "xui/Container.h"
+#include "xui/ElementClass.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillory {
+
+class Card;
+class CardGameHost;
+class CardPile;
+class Clock;
+class Image;
+class Label;
+class MatchesDisplay;
+class Score;
+class Sfx;
+class UndoBox;
+
+// The board sounds, by slot.
+namespace BoardSound {
+    constexpr int CardFree = 0;
+    constexpr int CardNotFree = 1;
+    constexpr int Undo = 2;
+    constexpr int Magnet = 3;
+    constexpr int Joker = 4;
+    constexpr int Key = 5;
+    constexpr int Lock = 6;
+    constexpr int Shuffle = 7;
+    constexpr int CardPile = 8;
+    constexpr int StockPile = 9;
+    constexpr int CardLoad = 10;
+    constexpr int Match = 11;
+    constexpr int Bonus = 12;
+    constexpr int Completed = 13;
+    constexpr int Count = 14;
+}
+
+// How a selected card and a pressed card match.
+enum class MatchKind : int {
+    None = 0,
+    Pair = 1,
+    KeyAndLock = 2,
+    Joker = 3,
+    Magnet = 4,
+};
+
+// The card board: holds the running level's cards, the pile and the undo box; decides
+// which cards are free, tracks hover and selection, carries out matches with their sounds
+// and floating score texts, runs the key-and-lock animation and checks for the end.
+class CardBoard : public Container {
+public:
+    static constexpr ElementKind Kind = 104;
+    static const ElementClass elementClass;
+
+    CardBoard();
+    ~CardBoard() override;
+
+    bool isKindOf(ElementKind kind) const override;
+    void update(float dt) override;
+    void render(Painter& painter) override;
+    bool handleEvent(const InputEvent& event) override;
+    // The selection highlight over every selected playing card.
+    void renderOverlay(Painter& painter) override;
+
+    // (x, y) in the board's parent's coordinates: the front-most card whose picture is
+    // opaque there, else the top card of a reserve, else null.
+    Card* cardAt(int32_t x, int32_t y);
+    void setHover(Card* card);
+    Card* hoverCard() const { return m_hoverCard; }
+    Card* selectedCard() const { return m_selectedCard; }
+    void deselect();
+    bool isCovered(const Card& card) const;
+    static bool isCoveredByCards(const Container& container, const Card& card);
+    void refreshFreeCards();
+    void requestRefresh() { m_refreshNeeded = true; }
+    bool refreshNeeded() const { return m_refreshNeeded; }
+    void notifyLockOpened();
+    void addGhost(const OrientedBox& shape, int index);
+    void removeGhost(const OrientedBox& shape);
+    void clearGhosts() { m_ghosts.clear(); }
+    size_t ghostCount() const { return m_ghosts.size(); }
+    void showScoreLabel(int32_t x, int32_t y, const std::string& text);
+    void showBonusLabel(int32_t x, int32_t y, const std::string& text);
+    void showEndMessages();
+    void hideEndMessages();
+    bool endMessagesDone();
+    void stopAllShakes();
+    void highlightCategory(CardCategory category);
+    void stopHighlight(CardCategory category);
+    void setBusy(bool busy) { m_busy = busy; }
+    bool isBusy() const { return m_busy; }
+    void setRefreshEnabled(bool enabled) { m_refreshEnabled = enabled; }
+    bool refreshEnabled() const { return m_refreshEnabled; }
+    void invalidateSelectionArea(const Card& card);
+    void addClockSeconds(int seconds);
+
+    Sfx* soundSlot(int slot) const;
+    void setSoundSlot(int slot, Sfx* sound);
+    void playUndoSound();
+    void playDealSound();
+    void playRecycleSound();
+    void playCompletedSound();
+    void stopSpecialSounds();
+    void pauseSpecialSounds();
+    void resumeSpecialSounds();
+
+    // The board's card children in child order, then the pile's cards, stock first, each
+    // stack from bottom to top.
+    std::vector<Card*> allCards() const;
+    // Disjoint equal-value pairs among the free playing cards and the reserves' top cards,
+    // the number the matches-available display shows.
+    int availableMatches() const;
+    // The kind of match between a selected card and a pressed card.
+    MatchKind matchKind(const Card* selected, const Card& pressed) const;
+    // Whether some match is still running its labels or animations.
+    bool effectsRunning() const { return m_effectsRunning; }
+    // Tells the matches-available display to count again.
+    void refreshMatchesDisplay() { recount(); }
+    bool keyAnimationActive() const { return m_keyAnimActive; }
+
+    // Links set when a level is installed and by the Application.
+    void setPile(CardPile* pile) { m_pile = pile; }
+    CardPile* pile() const { return m_pile; }
+    void setUndoBox(UndoBox* box) { m_undoBox = box; }
+    UndoBox* undoBox() const { return m_undoBox; }
+    void setMatchesLabel(MatchesDisplay* label) { m_matchesLabel = label; }
+    void setScore(Score* score) { m_score = score; }
+    Score* score() const { return m_score; }
+    void setClock(Clock* clock) { m_clock = clock; }
+    void setHost(CardGameHost* host) { m_host = host; }
+    void setSeed(int seed) { m_seed = seed; }
+    int seed() const { return m_seed; }
+    void setDifficultyValue(int difficulty) { m_difficulty = difficulty; }
+    int difficulty() const { return m_difficulty; }
+    // Leaving a level: links to its pile and undo box go, and so do hover and selection.
+    void resetForLevel();
+    // The level's end: no hover, no selection, no shaking.
+    void recordLevelEnd();
+
+    const std::vector<Label*>& floatingLabels() const { return m_floatingLabels; }
+
+private:
+    void pressAt(int32_t x, int32_t y);
+    void release();
+    void select();
+    void performMatch(MatchKind kind, Card& selected, Card& pressed, int32_t x, int32_t y);
+    void stepKeyAnimation();
+    void advanceFloatingLabels();
+    void checkPlayLock();
+    void endOfLevelCheck();
+    void floatPendingLabel(Label* label, bool& pending);
+    void setHoverState(Card& card, CardState state);
+    void play(int slot);
+    void recount();
+    // The element `places` positions after the board among its parent's children.
+    Widget* sibling(int places) const;
+    void findSiblings();
+    int pileCardCount() const;
+    int freeSpecialCount() const;
+    // The selection highlight of `card` in canvas pixels, and the picture to draw there.
+    Rect selectionArea(const Card& card) const;
+
+    struct Ghost {
+        OrientedBox shape;
+        int index;
+    };
+
+    int m_seed { 0 };
+    int m_difficulty { 0 };
+    Card* m_hoverCard { nullptr };
+    Card* m_selectedCard { nullptr };
+    bool m_refreshNeeded { true };
+    bool m_refreshEnabled { true };
+    std::vector<Ghost> m_ghosts;
+    CardPile* m_pile { nullptr };
+    UndoBox* m_undoBox { nullptr };
+    MatchesDisplay* m_matchesLabel { nullptr };
+    Score* m_score { nullptr };
+    Clock* m_clock { nullptr };
+    CardGameHost* m_host { nullptr };
+    bool m_siblingsFound { false };
+    Label* m_scoreLabel { nullptr };
+    Label* m_bonusLabel { nullptr };
+    Image* m_keyAnimImage { nullptr };
+    Label* m_messageA { nullptr };
+    Label* m_messageB { nullptr };
+    bool m_scoreLabelPending { false };
+    bool m_bonusLabelPending { false };
+    std::vector<Label*> m_floatingLabels;
+    bool m_deselectOnRelease { false };
+    bool m_effectsRunning { false };
+    bool m_settleTimerArmed { false };
+    float m_settleTimer { 0.0f };
+    bool m_keyAnimActive { false };
+    Card* m_keyCard { nullptr };
+    Card* m_lockCard { nullptr };
+    int m_keyAnimStep { 0 };
+    Rect m_lockRect;
+    float m_lockRotation { 0.0f };
+    bool m_lockOpenedLatch { false };
+    bool m_messagesFading { false };
+    bool m_busy { false };
+    std::array<Sfx*, BoardSound::Count> m_sounds {};
+};
+
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "cards/OrientedBox.h"
+#include "xui/Container.h"
+#include "xui/ElementClass.h"
+
+#include <vector>
+
+namespace quillory {
+
+class Card;
+class CardBoard;
+class CardSet;
+
+// Where the undo plates stand: side by side or one above the other.
+enum class PlateAlignment : int { Horizontal = 0, Vertical = 1 };
+
+// The two plates that receive every matched pair: the cards fly in, the newest pair stays
+// shown, and the score before each match is kept for undoing it.
+//
+// FIXME: sending a pair back to the layout (undo and its fly-back) belongs to the undo
+// button's work and is not built yet; the history keeps everything it will need.
+class UndoBox : public Container {
+public:
+    static constexpr ElementKind Kind = 160;
+    static const ElementClass elementClass;
+
+    UndoBox();
+    ~UndoBox() override;
+
+    bool isKindOf(ElementKind kind) const override;
+    void update(float dt) override;
+    void render(Painter& painter) override;
+    void renderOverlay(Painter& painter) override;
+    void onRectChanged(int32_t x, int32_t y, int32_t w, int32_t h) override;
+
+    void setCardSet(CardSet* set);
+    CardSet* cardSet() const { return m_cardSet; }
+    void setAlignment(PlateAlignment alignment);
+    PlateAlignment alignment() const { return m_alignment; }
+    void setSpacing(int spacing);
+    int spacing() const { return m_spacing; }
+
+    // Takes the selected card `s` and the pressed card `b` (and a joker's swept cards) off
+    // the layout and starts flying them into the plates.
+    void recordMatch(CardBoard* board, Card* s, Card* b);
+    // False while a key or lock pair is still on its way in.
+    bool canUnlock(const Card& s, const Card& b) const;
+    // False while a pair with a special card is still on its way in.
+    bool specialsSettled() const;
+    bool isIdle() const { return m_moves.empty(); }
+    void pushScore(int score) { m_scoreStack.push_back(score); }
+    int popScore();
+    size_t scoreStackSize() const { return m_scoreStack.size(); }
+    // The number of cards recorded (two per match) and the value of the card of entry i.
+    size_t historySize() const { return m_history.size(); }
+    int historyValue(size_t index) const;
+
+    void setAlpha(float alpha);
+    float alpha() const { return m_alpha; }
+    void fadeTo(float target, float seconds);
+    bool fadeRunning() const { return m_fadeDuration > 0.0f; }
+    // Where a card on plate `slot` (0 or 1) stands, inside the box.
+    Rect slotPosition(int slot) const;
+
+private:
+    struct Extra {
+        Card* card { nullptr };
+        int index { -1 };
+        Container* parent { nullptr };
+        float rotation { 0.0f };
+        Rect origin;
+    };
+
+    struct HistoryEntry {
+        Container* parent { nullptr };
+        Card* card { nullptr };
+        Card* replacement { nullptr };
+        int index { -1 };
+        Rect origin;
+        float rotation { 0.0f };
+        OrientedBox shape;
+        int slot { 0 };
+        std::vector<Extra> extras;
+        int step { 0 };
+        int status { 0 };
+        float targetRotation { 0.0f };
+        int targetX { 0 };
+        int targetY { 0 };
+    };
+
+    struct BoxMove {
+        int kind { 1 };
+        size_t older { 0 };
+        size_t newer { 0 };
+    };
+
+    void layout();
+    Rect plateRect(int slot) const;
+    // Takes `card` out of its parent and into the box at the same place on screen.
+    void takeIn(Card& card);
+    void flyIn(BoxMove& move);
+    void settle(BoxMove& move);
+    // One step of a card toward (x, y) and `rotation`; true once it has arrived.
+    static bool stepToward(Card& card, int& step, int steps, int x, int y, float rotation);
+
+    std::vector<HistoryEntry> m_history;
+    std::vector<BoxMove> m_moves;
+    PlateAlignment m_alignment { PlateAlignment::Horizontal };
+    int m_spacing { 0 };
+    CardSet* m_cardSet { nullptr };
+    std::vector<int> m_scoreStack;
+    float m_alpha { 1.0f };
+    float m_alphaTarget { 1.0f };
+    float m_fadeDuration { 0.0f };
+    float m_fadeElapsed { 0.0f };
+    CardBoard* m_board { nullptr };
+};
+
+}

@@ -1,0 +1,367 @@
+#include "CardFixtures.h"
+
+#include "xui/Finder.h"
+#include "xui/XuiLoader.h"
+
+#include <gtest/gtest.h>
+
+using namespace quillory;
+using namespace quillory::testing;
+
+namespace {
+
+std::unique_ptr<Document> loadXml(const std::string& body)
+{
+    std::string text = "<xui>" + body + "</xui>";
+    return loadDocumentFromMemory(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+struct CardAttributeCase {
+    const char* attributes;
+    CardCategory category;
+    int value;
+    int suit;
+    Orientation orientation;
+    float rotation;
+};
+
+TEST(CardAttributes, CategoryValueSuitOrientationAndRotation)
+{
+    const CardAttributeCase cases[] = {
+        { R"(value="7" suit="hearts" orientation="faceup")", CardCategory::Fixed, 7, Suit::Hearts, Orientation::FaceUp, 0 },
+        { R"(value="12" suit="diamond")", CardCategory::Fixed, 12, Suit::Diamonds, Orientation::FaceDown, 0 },
+        { R"(value="12" suit="diamonds")", CardCategory::Fixed, 12, Suit::Diamonds, Orientation::FaceDown, 0 },
+        // A suit that differs only in letter case is no suit.
+        { R"(value="3" suit="Spades")", CardCategory::Fixed, 3, Suit::None, Orientation::FaceDown, 0 },
+        // A value without a suit makes a dealt card; the category is read instead.
+        { R"(value="5" category="joker")", CardCategory::Joker, 0, Suit::None, Orientation::FaceDown, 0 },
+        { R"(value="5")", CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 0 },
+        { R"(category="key" rotate="12.5")", CardCategory::Key, 0, Suit::None, Orientation::FaceDown, 12.5f },
+        { R"(category="lock" orientation="FaceUp")", CardCategory::Lock, 0, Suit::None, Orientation::FaceDown, 0 },
+        { R"(category="magnet")", CardCategory::Magnet, 0, Suit::None, Orientation::FaceDown, 0 },
+        { R"(category="ghost" rotate="x")", CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 0 },
+    };
+    for (const CardAttributeCase& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        auto document = loadXml(std::string("<kx:cardboard><kx:card ") + c.attributes + "/></kx:cardboard>");
+        ASSERT_TRUE(document);
+        auto* card = Finder::findFirst<Card>(document.get());
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->category(), c.category);
+        EXPECT_EQ(card->value(), c.value);
+        EXPECT_EQ(card->suit(), c.suit);
+        EXPECT_EQ(card->orientation(), c.orientation);
+        EXPECT_FLOAT_EQ(card->rotation(), c.rotation);
+    }
+}
+
+TEST(CardAttributes, CardSetNumbersAndFlags)
+{
+    auto document = loadXml(R"(<kx:cardset id="a" leftmargin="3" topmargin="4" rightmargin="5" bottommargin="x"
+        faceimagetopmargin="9" undoplateleftmargin="2" undoplatetopmargin="7" onesuit="true"
+        higlightCardShowBoth="true" texback="missing"/>
+        <kx:cardset id="b" onesuit="TRUE" highlightCardShowBoth="true"/>)");
+    ASSERT_TRUE(document);
+    auto* a = Finder::findNth<CardSet>(document.get(), 0);
+    auto* b = Finder::findNth<CardSet>(document.get(), 1);
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(a->isKindOf(16));
+    EXPECT_EQ(a->margin(0), 3);
+    EXPECT_EQ(a->margin(1), 4);
+    EXPECT_EQ(a->margin(2), 5);
+    EXPECT_EQ(a->margin(3), 0);
+    EXPECT_EQ(a->margin(4), 0);
+    EXPECT_EQ(a->faceImageTopMargin(), 9);
+    EXPECT_EQ(a->undoPlateLeftMargin(), 2);
+    EXPECT_EQ(a->undoPlateTopMargin(), 7);
+    EXPECT_TRUE(a->oneSuit());
+    EXPECT_TRUE(a->highlightShowBoth());
+    EXPECT_EQ(a->slot(CardSlot::Back), nullptr);
+    EXPECT_FALSE(b->oneSuit());
+    EXPECT_FALSE(b->highlightShowBoth());
+}
+
+TEST(CardSetTest, VariantsAreMadeOnceAndSlotsOutsideTheTableAreEmpty)
+{
+    CardDesign design;
+    CardSet& set = design.set;
+    EXPECT_EQ(set.slot(-1), nullptr);
+    EXPECT_EQ(set.slot(65), nullptr);
+    EXPECT_EQ(set.texture(65, 10.0f, 1.0f, 1.0f), nullptr);
+    EXPECT_EQ(set.texture(CardSlot::Back, 0.0f, 1.0f, 1.0f), set.slot(CardSlot::Back));
+    // A slot no attribute fills has no variants either.
+    EXPECT_EQ(set.texture(20, 30.0f, 1.0f, 1.0f), nullptr);
+
+    Surface* narrow = set.texture(CardSlot::Back, 0.0f, 0.5f, 1.0f);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(narrow->width(), kBackW / 2);
+    EXPECT_EQ(narrow->height(), kBackH);
+    EXPECT_EQ(set.texture(CardSlot::Back, 0.0f, 0.5f, 1.0f), narrow);
+    Surface* turned = set.texture(CardSlot::Back, 90.0f, 1.0f, 1.0f);
+    ASSERT_NE(turned, nullptr);
+    EXPECT_GT(turned->width(), turned->height());
+    EXPECT_EQ(set.cachedCount(), 2u);
+    set.clearCache();
+    EXPECT_EQ(set.cachedCount(), 0u);
+
+    std::vector<float> scales = CardSet::turnOverScales();
+    ASSERT_EQ(scales.size(), 4u);
+    const float expected[] = { 0.52f, 0.04f, 0.44f, 0.92f };
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(scales[i], expected[i], 1e-5f);
+    set.prepareTurnOverVariants();
+    EXPECT_GT(set.cachedCount(), 0u);
+    size_t prepared = set.cachedCount();
+    // A turn-over now finds every variant it needs already made.
+    auto card = makeCard(&set, 50, 50, CardCategory::Fixed, 5, Suit::Clubs);
+    card->turnOver();
+    for (int i = 0; i < 5; ++i) {
+        card->update(0.033f);
+        card->compose();
+    }
+    EXPECT_EQ(set.cachedCount(), prepared);
+}
+
+TEST(CardGeometry, LoadedCardIsCentredOnItsPosition)
+{
+    // With a card set the loader's "x" and "y" end up as the middle of the back.
+    CardDesign design;
+    auto card = makeCard(&design.set, 100, 200, CardCategory::Fixed, 2, Suit::Clubs);
+    EXPECT_EQ(card->rect(), Rect(90, 185, kBackW, kBackH));
+    // Without a set there is no picture, but everything else works.
+    Card bare;
+    bare.setValue(4);
+    EXPECT_FALSE(bare.compose());
+    EXPECT_EQ(bare.cardImage().surface(), nullptr);
+    EXPECT_EQ(bare.value(), 4);
+}
+
+struct FaceCase {
+    const char* name;
+    int value;
+    int suit;
+    Rgba8 valueCell;
+    Rgba8 suitCell;
+};
+
+TEST(CardComposition, ValueAndSuitGlyphsComeFromTheirRowsAndColumns)
+{
+    CardDesign design;
+    const Rgba8 white { 255, 255, 255, 255 };
+    const FaceCase cases[] = {
+        { "seven of clubs", 7, Suit::Clubs, { 70, 50, 0, 255 }, { 200, 80, 77, 255 } },
+        { "seven of hearts uses the red column", 7, Suit::Hearts, { 70, 150, 0, 255 }, { 200, 120, 77, 255 } },
+        { "king of diamonds uses row 13", 14, Suit::Diamonds, { 130, 150, 0, 255 }, { 200, 160, 77, 255 } },
+        { "ace of spades has its own suit glyph", 1, Suit::Spades, { 10, 50, 0, 255 }, { 200, 0, 77, 255 } },
+        { "ace of clubs uses row suit + 1", 1, Suit::Clubs, { 10, 50, 0, 255 }, { 200, 80, 77, 255 } },
+        { "value 11 draws no value glyph", 11, Suit::Spades, white, { 200, 40, 77, 255 } },
+        { "no suit draws no suit glyph", 4, Suit::None, { 40, 50, 0, 255 }, white },
+    };
+    for (const FaceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto card = makeCard(&design.set, 50, 50, CardCategory::Fixed, c.value, c.suit);
+        ASSERT_TRUE(card->compose());
+        const Surface& image = card->cardImage();
+        ASSERT_EQ(image.width(), kBackW);
+        // The value glyph at (left, top) margins, the suit glyph at the bottom right.
+        EXPECT_EQ(pixelOf(image, 2, 2), c.valueCell);
+        EXPECT_EQ(pixelOf(image, kBackW - 1 - 4 + 1, kBackH - 1 - 5 + 1), c.suitCell);
+        EXPECT_EQ(pixelOf(image, 16, 15), white);
+    }
+}
+
+TEST(CardComposition, SidesStatesAndFacePictures)
+{
+    CardDesign design;
+    auto card = makeCard(&design.set, 50, 50, CardCategory::Fixed, 12, Suit::Clubs, Orientation::FaceDown);
+    card->compose();
+    EXPECT_EQ(pixelOf(card->cardImage(), 10, 15), (Rgba8 { 0, 0, 255, 255 }));
+
+    card->setOrientation(Orientation::FaceUp);
+    card->compose();
+    // The jack's picture: row 1 (clubs) drawn at (4, faceImageTopMargin).
+    EXPECT_EQ(pixelOf(card->cardImage(), 5, 9), (Rgba8 { 50, CardSlot::Jack, 200, 255 }));
+    EXPECT_EQ(pixelOf(card->cardImage(), 3, 9), (Rgba8 { 255, 255, 255, 255 }));
+
+    card->setState(CardState::Hover);
+    card->compose();
+    EXPECT_EQ(pixelOf(card->cardImage(), 10, 25), (Rgba8 { 255, 255, 0, 255 }));
+
+    // A card with alpha keeps its picture but draws it that transparent.
+    card->setAlpha(0.5f);
+    Canvas canvas(100, 100);
+    SDL_FillRect(canvas.target.surface(), nullptr, 0);
+    card->render(canvas.painter);
+    EXPECT_NEAR(canvas.target.channelAt(50, 60, 0), 127, 2);
+}
+
+TEST(CardComposition, SpecialCardsShowTheirStripFrames)
+{
+    CardDesign design;
+    auto joker = makeCard(&design.set, 50, 50, CardCategory::Joker);
+    EXPECT_EQ(pixelOf(joker->cardImage(), 5, 5), (Rgba8 { 10, 20, 30, 255 }));
+    joker->setState(CardState::Selected);
+    joker->update(0.033f);
+    joker->compose();
+    EXPECT_EQ(joker->cardImage().width(), 60);
+    EXPECT_EQ(joker->cardImage().height(), 88);
+    EXPECT_EQ(pixelOf(joker->cardImage(), 10, 10), (Rgba8 { 1, CardSlot::JokerSelect, 99, 255 }));
+    // Beyond the old face and outside the frame stays transparent.
+    EXPECT_EQ(pixelOf(joker->cardImage(), 58, 1).a, 0);
+
+    auto key = makeCard(&design.set, 50, 50, CardCategory::Key);
+    key->setState(CardState::Used);
+    key->compose();
+    EXPECT_EQ(pixelOf(key->cardImage(), 10, 10), (Rgba8 { 14, 24, 34, 255 }));
+}
+
+TEST(CardAnimation, SelectionAndLockStrips)
+{
+    CardDesign design;
+    auto joker = makeCard(&design.set, 50, 50, CardCategory::Joker);
+    joker->setState(CardState::Selected);
+    std::vector<int> frames;
+    for (int i = 0; i < 7; ++i) {
+        joker->update(0.01f);
+        frames.push_back(joker->animFrame());
+    }
+    // A joker moves on every update and wraps after frame 5.
+    EXPECT_EQ(frames, (std::vector<int> { 1, 2, 3, 4, 5, 0, 1 }));
+
+    auto magnet = makeCard(&design.set, 50, 50, CardCategory::Magnet);
+    magnet->setState(CardState::Selected);
+    frames.clear();
+    for (int i = 0; i < 8; ++i) {
+        magnet->update(0.02f);
+        frames.push_back(magnet->animFrame());
+    }
+    // A key or magnet waits 0.05 s between frames.
+    EXPECT_EQ(frames, (std::vector<int> { 0, 0, 0, 1, 1, 1, 1, 2 }));
+
+    auto lock = makeCard(&design.set, 50, 50, CardCategory::Lock);
+    lock->setState(CardState::Used);
+    for (int i = 0; i < 16; ++i)
+        lock->update(0.033f);
+    EXPECT_EQ(lock->animFrame(), 16);
+    EXPECT_FALSE(lock->isUnlocked());
+    for (int i = 0; i < 5; ++i)
+        lock->update(0.033f);
+    EXPECT_EQ(lock->animFrame(), 17);
+    EXPECT_TRUE(lock->isUnlocked());
+
+    // Leaving the state stops the frames where they are.
+    joker->setState(CardState::Normal);
+    int stopped = joker->animFrame();
+    joker->update(0.01f);
+    EXPECT_EQ(joker->animFrame(), stopped);
+}
+
+TEST(CardAnimation, TurnOverTakesFiveUpdatesAndSpecialsTurnAtOnce)
+{
+    CardDesign design;
+    auto card = makeCard(&design.set, 50, 50, CardCategory::Random, 0, Suit::None, Orientation::FaceDown);
+    Rect before = card->rect();
+    card->turnOver();
+    for (int i = 0; i < 4; ++i) {
+        card->update(0.033f);
+        EXPECT_TRUE(card->isFlipping());
+        card->compose();
+        // The face narrows and widens inside a picture of the full size; the rectangle stays.
+        EXPECT_EQ(card->rect(), before);
+        EXPECT_EQ(card->cardImage().width(), kBackW);
+        EXPECT_EQ(pixelOf(card->cardImage(), kBackW - 1, 15).a, 0);
+    }
+    // A change of side while it turns is ignored.
+    card->setOrientation(Orientation::FaceUp);
+    EXPECT_EQ(card->orientation(), Orientation::FaceDown);
+    card->update(0.033f);
+    EXPECT_FALSE(card->isFlipping());
+    EXPECT_EQ(card->orientation(), Orientation::FaceUp);
+
+    auto lock = makeCard(&design.set, 50, 50, CardCategory::Lock, 0, Suit::None, Orientation::FaceDown);
+    lock->turnOver();
+    EXPECT_FALSE(lock->isFlipping());
+    EXPECT_EQ(lock->orientation(), Orientation::FaceUp);
+}
+
+TEST(CardAnimation, FadeEasesToItsTarget)
+{
+    CardDesign design;
+    auto card = makeCard(&design.set, 50, 50, CardCategory::Fixed, 3, Suit::Clubs);
+    card->fadeTo(0.0f, 0.4f);
+    card->update(0.1f);
+    EXPECT_FLOAT_EQ(card->alpha(), 0.75f);
+    card->update(0.1f);
+    EXPECT_FLOAT_EQ(card->alpha(), 0.375f);
+    card->update(0.2f);
+    EXPECT_FLOAT_EQ(card->alpha(), 0.0f);
+    EXPECT_FALSE(card->fadeRunning());
+}
+
+TEST(CardShake, FiniteShakeSwingsThreeTimesAndGivesTheCardBack)
+{
+    CardScreen screen;
+    Card* card = screen.place(200, 200, CardCategory::Fixed, 5, Suit::Clubs);
+    screen.board->setBusy(true);
+    const Rect home = card->worldRect();
+    card->shake(2, 0.0f);
+    Card* d = card->partner();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->parent(), screen.area);
+    EXPECT_EQ(d->rect().x, home.x);
+    EXPECT_FLOAT_EQ(card->alpha(), 0.0f);
+    EXPECT_FALSE(card->hasFlags(FlagUpdate));
+
+    // Record the double's offsets along the diagonal until it goes away.
+    std::vector<int> offsets;
+    for (int i = 0; i < 100 && card->partner(); ++i) {
+        int dx = d->rect().x - home.x;
+        if (offsets.empty() || offsets.back() != dx)
+            offsets.push_back(dx);
+        screen.frame();
+    }
+    EXPECT_EQ(offsets, (std::vector<int> { 0, 2, 4, 2, 0, 2, 4, 2, 0, 2, 4, 2, 0 }));
+    EXPECT_EQ(card->partner(), nullptr);
+    EXPECT_TRUE(card->notShaking());
+    EXPECT_FLOAT_EQ(card->alpha(), 1.0f);
+    EXPECT_TRUE(card->hasFlags(FlagsVisible));
+    EXPECT_FALSE(screen.board->isBusy());
+    screen.frame();
+    EXPECT_EQ(screen.area->count(), 1);
+}
+
+TEST(CardShake, EndlessShakeStopsAtRestOrAtOnce)
+{
+    CardScreen screen;
+    Card* card = screen.place(200, 200, CardCategory::Key);
+    card->shakeForever(0.0f);
+    screen.frames(40);
+    ASSERT_NE(card->partner(), nullptr);
+    card->stopShake();
+    screen.frames(10);
+    EXPECT_EQ(card->partner(), nullptr);
+
+    card->shakeForever(0.0f);
+    ASSERT_NE(card->partner(), nullptr);
+    card->endShakeNow();
+    EXPECT_EQ(card->partner(), nullptr);
+    EXPECT_EQ(screen.area->count(), 1);
+
+    // A card destroyed while it shakes takes its double with it.
+    card->shakeForever(0.0f);
+    screen.board->remove(card);
+    delete card;
+    EXPECT_EQ(screen.area->count(), 1);
+}
+
+TEST(CardShake, WithoutALevelAreaTheCardStaysStill)
+{
+    CardDesign design;
+    auto card = makeCard(&design.set, 50, 50, CardCategory::Fixed, 2, Suit::Clubs);
+    card->shake(2, 0.1f);
+    EXPECT_EQ(card->partner(), nullptr);
+    EXPECT_TRUE(card->notShaking());
+    EXPECT_FLOAT_EQ(card->alpha(), 1.0f);
+}
+
+}

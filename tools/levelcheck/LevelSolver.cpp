@@ -119,7 +119,7 @@ bool LevelSolver::takeSafeMoves(Position& position, std::vector<std::string>& ta
 {
     // A value whose remaining cards all lie free can be paired off without losing anything.
     bool any = false;
-    for (bool progress = true; progress;) {
+    for (bool progress = true; progress && !cleared(position);) {
         progress = false;
         std::array<int, kValueSlots> remaining {};
         for (int16_t card : position.places) {

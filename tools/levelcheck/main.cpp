@@ -1,4 +1,4 @@
-// quillory-levelcheck [--verbose] LEVEL.kxl...: installs each level on a card board, deals
+// quillory-levelcheck [--verbose] [--budget POSITIONS] LEVEL.kxl...: installs each level on a card board, deals
 // it with its own seed (the playability pass included), deals the stock's first three
 // cards as the opening does, and searches for a way to clear it. Prints one line per
 // level; exits with 1 when any level cannot be shown to clear.
@@ -14,6 +14,7 @@
 #include "xui/XuiLoader.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -22,12 +23,16 @@ using namespace quillory;
 
 namespace {
 
+// Positions the search may look at per level before it gives up. Shipped levels clear
+// well within it; a level that needs more is too tangled to be sure of.
+constexpr uint64_t kDefaultBudget = 400'000;
+
 struct Checked {
     bool ok { false };
     std::string text;
 };
 
-Checked checkLevel(const std::string& path, bool verbose)
+Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
 {
     std::string absolute = std::filesystem::absolute(path).string();
     std::unique_ptr<Document> level = loadDocument(absolute);
@@ -44,6 +49,9 @@ Checked checkLevel(const std::string& path, bool verbose)
         return { false, "holds no card board" };
     if (board->seed() == 0)
         return { false, "has seed 0, so every deal differs" };
+    // The board matches nothing without a box to take the pairs.
+    if (!board->undoBox())
+        return { false, "has no undo box, so no pair can be taken" };
 
     // As the opening does: the deal, then the stock's first three cards onto the reserves.
     board->deal();
@@ -61,7 +69,7 @@ Checked checkLevel(const std::string& path, bool verbose)
     std::string problem;
     if (!LevelModel::fromBoard(*board, model, problem))
         return { false, problem };
-    LevelSolver solver(model);
+    LevelSolver solver(model, budget);
     LevelSolver::Result result = solver.solve();
 
     const int boardCards = static_cast<int>(model.placeCards.size());
@@ -88,6 +96,7 @@ Checked checkLevel(const std::string& path, bool verbose)
 int main(int argc, char** argv)
 {
     bool verbose = false;
+    uint64_t budget = kDefaultBudget;
     int failures = 0;
     int checked = 0;
     for (int i = 1; i < argc; ++i) {
@@ -95,13 +104,17 @@ int main(int argc, char** argv)
             verbose = true;
             continue;
         }
-        Checked result = checkLevel(argv[i], verbose);
+        if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
+            budget = std::strtoull(argv[++i], nullptr, 10);
+            continue;
+        }
+        Checked result = checkLevel(argv[i], verbose, budget);
         std::printf("%s: %s\n", std::filesystem::path(argv[i]).filename().c_str(), result.text.c_str());
         ++checked;
         failures += result.ok ? 0 : 1;
     }
     if (checked == 0) {
-        std::fprintf(stderr, "usage: quillory-levelcheck [--verbose] LEVEL.kxl...\n");
+        std::fprintf(stderr, "usage: quillory-levelcheck [--verbose] [--budget POSITIONS] LEVEL.kxl...\n");
         return 2;
     }
     std::printf("%d of %d levels clear\n", checked - failures, checked);

@@ -46,6 +46,9 @@ namespace {
     {
         if (shape == "card" && a.size() >= 2) {
             add(level, a[0], a[1], arg(a, 2, 0));
+        } else if ((shape == "joker" || shape == "key" || shape == "lock" || shape == "magnet") && a.size() >= 2) {
+            add(level, a[0], a[1], arg(a, 2, 0));
+            level.cards.back().category = shape;
         } else if (shape == "row" && a.size() >= 4) {
             // row CX CY COUNT DX [DY] [ROTATE]
             const int n = static_cast<int>(a[2]);

@@ -1,5 +1,7 @@
 // Installing the largest card level on a board and dealing it, the playability pass and
-// the stock order fix included: the work the opening sequence does in one frame.
+// the stock order fix included: the work the opening sequence does in one frame. The two
+// parts are also measured apart: installing composes every card's picture (rotated cards
+// through the rotation library), dealing only moves values.
 
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
@@ -20,10 +22,12 @@ namespace {
 // The benchmark program lies in bench/ of the build folder, the baked pack beside it.
 std::string largestLevel()
 {
-    return (std::filesystem::path(programFolder()).parent_path() / "pack" / "level63.kxl").string();
+    return (std::filesystem::path(programFolder()) / ".." / "pack" / "level63.kxl").lexically_normal().string();
 }
 
-void BM_InstallAndDealLargestLevel(benchmark::State& state)
+enum class Measure { InstallAndDeal, InstallOnly, DealOnly };
+
+void run(benchmark::State& state, Measure measure)
 {
     const std::string path = largestLevel();
     if (!std::filesystem::exists(path)) {
@@ -37,17 +41,41 @@ void BM_InstallAndDealLargestLevel(benchmark::State& state)
         Document screen;
         auto* board = new CardBoard;
         screen.add(board);
-        state.ResumeTiming();
+        if (measure != Measure::DealOnly)
+            state.ResumeTiming();
 
         LevelInstaller::install(*board, *level, &design.set());
-        board->deal();
+        if (measure == Measure::DealOnly)
+            state.ResumeTiming();
+        if (measure == Measure::InstallOnly)
+            state.PauseTiming();
+        else
+            board->deal();
         benchmark::DoNotOptimize(board->allCards().front()->value());
 
-        state.PauseTiming();
+        if (measure != Measure::InstallOnly)
+            state.PauseTiming();
         LevelInstaller::uninstall(*board, *level);
         state.ResumeTiming();
     }
 }
+
+void BM_InstallAndDealLargestLevel(benchmark::State& state)
+{
+    run(state, Measure::InstallAndDeal);
+}
 BENCHMARK(BM_InstallAndDealLargestLevel)->Unit(benchmark::kMillisecond);
+
+void BM_InstallLargestLevel(benchmark::State& state)
+{
+    run(state, Measure::InstallOnly);
+}
+BENCHMARK(BM_InstallLargestLevel)->Unit(benchmark::kMillisecond);
+
+void BM_DealLargestLevel(benchmark::State& state)
+{
+    run(state, Measure::DealOnly);
+}
+BENCHMARK(BM_DealLargestLevel)->Unit(benchmark::kMillisecond);
 
 }

@@ -137,3 +137,31 @@ TEST(MatchAnalysis, SameSeedDifficultyAndLayoutGiveTheSameValues)
         EXPECT_EQ(result, original) << "the pass only exchanges, difficulty " << difficulty;
     }
 }
+
+TEST(MatchAnalysis, ALoneFreeCardIsPairedWithAStockCard)
+{
+    // A tower of three: only its top 5 is free. The other 5 lies at the bottom, so the pass
+    // hands it to a stock card, which the player can then deal and match with the top.
+    CardScreen screen(false);
+    Card* bottom = screen.place(100, 200, CardCategory::Random, 5, Suit::Clubs);
+    Card* middle = screen.place(100, 210, CardCategory::Random, 6, Suit::Clubs);
+    Card* top = screen.place(100, 220, CardCategory::Random, 5, Suit::Hearts);
+    CardPile* pile = screen.addPile(2, 600, 400);
+    auto* stockA = static_cast<Card*>(pile->stack(0).childAt(0));
+    auto* stockB = static_cast<Card*>(pile->stack(0).childAt(1));
+    stockA->setValue(8);
+    stockA->setSuit(Suit::Spades);
+    stockB->setValue(9);
+    stockB->setSuit(Suit::Spades);
+
+    MatchAnalysis::run(screen.board->allCards(), 21, 0, 2);
+    EXPECT_EQ(top->value(), 5);
+    EXPECT_EQ(middle->value(), 6);
+    Card* planted = stockA->value() == 5 ? stockA : stockB;
+    Card* untouched = planted == stockA ? stockB : stockA;
+    EXPECT_EQ(planted->value(), 5);
+    EXPECT_EQ(planted->suit(), Suit::Clubs);
+    EXPECT_EQ(bottom->value(), planted == stockA ? 8 : 9);
+    EXPECT_EQ(bottom->suit(), Suit::Spades);
+    EXPECT_EQ(untouched->value(), planted == stockA ? 9 : 8);
+}

@@ -11,11 +11,21 @@ namespace {
     constexpr double kPi = 3.14159265358979323846;
     constexpr int kCardW = 52;
     constexpr int kCardH = 80;
-    // Cards stay between the pile and undo box row at the top and the button bar below.
+    // Cards stay on the table's felt, below the row of the pile and the undo box and
+    // above the button bar.
     constexpr double kTop = 104;
-    constexpr double kBottom = 484;
-    constexpr double kLeft = 0;
-    constexpr double kRight = 800;
+    constexpr double kBottom = 486;
+    constexpr double kLeft = 20;
+    constexpr double kRight = 780;
+    // The card screen shows the matches count and the clock on the table's lower edge;
+    // no card may hide them.
+    struct Zone {
+        double left, top, right, bottom;
+    };
+    constexpr Zone kDisplays[] = {
+        { 326, 438, 474, 488 },
+        { 624, 436, 742, 488 },
+    };
     // Where the stock and the undo box stand: centres of their rectangles.
     constexpr int kPileX = 150;
     constexpr int kPileY = 54;
@@ -224,6 +234,11 @@ std::vector<std::string> checkLayoutBounds(const LevelLayout& level)
         if (x - halfW < kLeft || x + halfW > kRight || y - halfH < kTop || y + halfH > kBottom)
             problems.push_back(where + ": card " + std::to_string(i) + " at (" + format(card.x) + ", "
                 + format(card.y) + ") leaves the board area");
+        for (const Zone& zone : kDisplays) {
+            if (x + halfW > zone.left && x - halfW < zone.right && y + halfH > zone.top && y - halfH < zone.bottom)
+                problems.push_back(where + ": card " + std::to_string(i) + " at (" + format(card.x) + ", "
+                    + format(card.y) + ") hides the matches count or the clock");
+        }
     }
     return problems;
 }

@@ -1,4 +1,5 @@
 #include "cards/Card.h"
+#include "cards/WorldBounds.h"
 
 #include "cards/CardBoard.h"
 #include "cards/CardSet.h"
@@ -107,20 +108,18 @@ Card::Card()
 Card::~Card()
 {
     // A double refers back to its source and lives in another part of the tree: whichever
-    // goes first must not leave the other pointing at it.
-    if (m_partner) {
-        if (m_shakeActive) {
-            m_partner->m_partner = nullptr;
-            m_partner->m_notShaking = true;
-        } else {
-            Card* doubleCard = m_partner;
-            m_partner = nullptr;
-            doubleCard->m_partner = nullptr;
-            if (auto* parent = doubleCard->parent(); parent && parent->isKindOf(Container::Kind))
-                static_cast<Container*>(parent)->remove(doubleCard);
-            delete doubleCard;
-        }
+    // goes first must not leave the other pointing at it. Destructors never touch the tree
+    // itself, since a whole document may be coming down around them.
+    if (!m_partner)
+        return;
+    if (m_shakeActive) {
+        m_partner->m_partner = nullptr;
+        m_partner->m_notShaking = true;
+        return;
     }
+    // The double stays where its parent keeps it and hides itself at its next update.
+    m_partner->m_partner = nullptr;
+    m_partner->m_orphaned = true;
 }
 
 bool Card::isKindOf(ElementKind kind) const
@@ -152,7 +151,7 @@ void Card::setCardSet(CardSet* set)
     int cx = x() + width() / 2;
     int cy = y() + height() / 2;
     setRect(cx - w / 2, cy - h / 2, w, h, Notify::Yes);
-    m_recomposeNeeded = !compose();
+    compose();
     invalidateSelf();
 }
 
@@ -166,7 +165,7 @@ void Card::setOrientation(Orientation orientation)
     if (!m_hoverCheck)
         return;
     PointerState pointer = readPointerState();
-    if (worldRect().containsPoint(pointer.x, pointer.y)) {
+    if (worldBounds(*this).containsPoint(pointer.x, pointer.y)) {
         if (CardBoard* board = findBoard())
             board->setHover(this);
     }
@@ -188,7 +187,7 @@ void Card::turnOver()
 void Card::setRotation(float degrees)
 {
     m_rotation = degrees;
-    m_recomposeNeeded = !compose();
+    compose();
     invalidateSelf();
 }
 
@@ -251,8 +250,13 @@ bool Card::isUnlocked() const
 bool Card::compose()
 {
     Surface* back = m_cardSet ? m_cardSet->slot(CardSlot::Back) : nullptr;
-    if (!back || !back->surface())
+    if (!back || !back->surface()) {
+        m_recomposeNeeded = true;
         return false;
+    }
+    // Cleared first: a change made while composing (a hover found by the re-centring
+    // below) asks for the next compose again.
+    m_recomposeNeeded = false;
     const int W = back->width();
     const int H = back->height();
     m_cardImage.resize(W, H, static_cast<int>(ResizeMode::Crop));
@@ -393,7 +397,7 @@ void Card::composeFace(float s)
 void Card::render(Painter& painter)
 {
     if (m_recomposeNeeded)
-        m_recomposeNeeded = !compose();
+        compose();
     if (!m_cardImage.surface())
         return;
     int cx = x() + width() / 2;
@@ -419,8 +423,8 @@ void Card::onRectChanged(int32_t, int32_t, int32_t, int32_t)
         if (CardBoard* board = findBoard()) {
             PointerState pointer = readPointerState();
             // The board reads pointer positions in its parent's coordinates.
-            int32_t offsetX = board->worldRect().x - board->x();
-            int32_t offsetY = board->worldRect().y - board->y();
+            int32_t offsetX = worldBounds(*board).x - board->x();
+            int32_t offsetY = worldBounds(*board).y - board->y();
             InputEvent motion;
             motion.kind = InputPointerMotion;
             motion.x = static_cast<uint16_t>(pointer.x - offsetX);
@@ -437,6 +441,13 @@ void Card::onRectChanged(int32_t, int32_t, int32_t, int32_t)
 void Card::update(float dt)
 {
     m_retiredDouble.reset();
+    if (m_orphaned) {
+        // The card this double stood in for is gone; nothing is left to show.
+        m_orphaned = false;
+        m_shakeActive = false;
+        clearFlags(FlagsVisible);
+        return;
+    }
 
     if (m_shakeActive) {
         if (m_shakeElapsed >= m_shakeInterval) {
@@ -454,7 +465,7 @@ void Card::update(float dt)
         if (m_animTimer <= 0.0f) {
             m_animTimer = interval;
             m_animFrame = m_animFrame >= kLastSelectionFrame ? 0 : m_animFrame + 1;
-            m_recomposeNeeded = !compose();
+            compose();
             invalidateSelf();
         } else {
             m_animTimer -= dt;
@@ -466,7 +477,7 @@ void Card::update(float dt)
             m_animTimer = 0.0f;
             if (m_animFrame != kLastLockFrame)
                 ++m_animFrame;
-            m_recomposeNeeded = !compose();
+            compose();
             invalidateSelf();
         } else {
             m_animTimer -= dt;
@@ -560,12 +571,12 @@ void Card::startShake(ShakeEnd end, int repeats, float interval)
     d.m_partner = this;
     // The double stands exactly where the card is seen, whatever lies between the card
     // and the level area.
-    Rect world = worldRect();
-    Rect areaWorld = levelArea->worldRect();
+    Rect world = worldBounds(*this);
+    Rect areaWorld = worldBounds(*levelArea);
     d.setRect(world.x - areaWorld.x, world.y - areaWorld.y, width(), height(), Notify::No);
     m_partner = doubleCard.release();
     levelArea->add(m_partner);
-    m_partner->m_recomposeNeeded = !m_partner->compose();
+    m_partner->compose();
     m_partner->invalidateSelf();
 
     setAlpha(0.0f);

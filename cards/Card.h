@@ -71,7 +71,8 @@ public:
     bool notShaking() const { return m_notShaking; }
 
     const Surface& cardImage() const { return m_cardImage; }
-    // Composes the picture now; false when there is no card set or no back texture.
+    // Composes the picture now; false when there is no card set or no back texture, and
+    // the card then keeps its old picture and tries again at its next render.
     bool compose();
 
     // The nearest card board among the ancestors, or null.
@@ -119,6 +120,8 @@ private:
     bool m_shakeOutward { true };
     Card* m_partner { nullptr };
     bool m_notShaking { true };
+    // A double whose source card was destroyed.
+    bool m_orphaned { false };
     std::unique_ptr<Card> m_retiredDouble;
 };
 

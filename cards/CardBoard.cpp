@@ -1,4 +1,5 @@
 #include "cards/CardBoard.h"
+#include "cards/WorldBounds.h"
 
 #include "cards/Card.h"
 #include "cards/CardGameHost.h"
@@ -935,7 +936,7 @@ Rect CardBoard::selectionArea(const Card& card) const
             h = rotated->height();
         }
     }
-    const Rect& world = card.worldRect();
+    const Rect& world = worldBounds(card);
     int cx = world.x + world.w / 2;
     int cy = world.y + world.h / 2;
     return { cx - w / 2, cy - h / 2, w, h };
@@ -947,8 +948,8 @@ void CardBoard::invalidateSelectionArea(const Card& card)
     if (area.isEmpty())
         return;
     // invalidate takes the board's parent's coordinates.
-    int32_t offsetX = worldRect().x - x();
-    int32_t offsetY = worldRect().y - y();
+    int32_t offsetX = worldBounds(*this).x - x();
+    int32_t offsetY = worldBounds(*this).y - y();
     invalidate(area.translated(-offsetX, -offsetY));
 }
 
@@ -973,8 +974,8 @@ void CardBoard::renderOverlay(Painter& painter)
                 collect(*static_cast<Container*>(inner));
         }
     }
-    int32_t offsetX = worldRect().x - x();
-    int32_t offsetY = worldRect().y - y();
+    int32_t offsetX = worldBounds(*this).x - x();
+    int32_t offsetY = worldBounds(*this).y - y();
     for (const Card* card : selected) {
         CardSet* set = card->cardSet();
         if (!set)

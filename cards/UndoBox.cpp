@@ -1,4 +1,5 @@
 #include "cards/UndoBox.h"
+#include "cards/WorldBounds.h"
 
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
@@ -136,11 +137,11 @@ void UndoBox::onRectChanged(int32_t, int32_t, int32_t, int32_t)
 
 void UndoBox::takeIn(Card& card)
 {
-    Rect world = card.worldRect();
+    Rect world = worldBounds(card);
     if (auto* p = card.parent(); p && p->isKindOf(Container::Kind))
         static_cast<Container*>(p)->remove(&card);
     card.setHoverCheck(false);
-    Rect boxWorld = worldRect();
+    Rect boxWorld = worldBounds(*this);
     card.setRect(world.x - boxWorld.x, world.y - boxWorld.y, card.width(), card.height(), Notify::No);
     add(&card);
     card.invalidateSelf();
@@ -211,8 +212,8 @@ void UndoBox::recordMatch(CardBoard* board, Card* s, Card* b)
         entryB.extras.push_back(pulled);
     }
 
-    const Rect sWorld = s->worldRect();
-    if (b->worldRect().x < sWorld.x) {
+    const Rect sWorld = worldBounds(*s);
+    if (worldBounds(*b).x < sWorld.x) {
         entryB.slot = 0;
         entryS.slot = 1;
     } else {
@@ -224,7 +225,7 @@ void UndoBox::recordMatch(CardBoard* board, Card* s, Card* b)
     entryS.targetY = sTarget.y;
     entryS.targetRotation = 0.0f;
     if (magnet) {
-        Rect boxWorld = worldRect();
+        Rect boxWorld = worldBounds(*this);
         entryB.targetX = sWorld.x - boxWorld.x;
         entryB.targetY = sWorld.y - boxWorld.y;
         entryB.targetRotation = s->rotation();
@@ -293,16 +294,17 @@ void UndoBox::settle(BoxMove& move)
             m_board->removeGhost(a.shape);
         Card& pulled = *b.card;
         remove(&pulled);
-        // The pulled card takes the magnet's place on the layout.
-        int cx = a.origin.x + a.origin.w / 2;
-        int cy = a.origin.y + a.origin.h / 2;
-        pulled.setRect(cx - pulled.width() / 2, cy - pulled.height() / 2, pulled.width(), pulled.height(),
-            Notify::No);
         if (b.parent) {
             if (b.index < 0)
                 b.parent->add(&pulled);
             else
                 b.parent->insertAt(&pulled, a.index);
+            // The pulled card takes the magnet's place on the layout; the move tells the
+            // board to find its free cards again.
+            int cx = a.origin.x + a.origin.w / 2;
+            int cy = a.origin.y + a.origin.h / 2;
+            pulled.setRect(cx - pulled.width() / 2, cy - pulled.height() / 2, pulled.width(), pulled.height(),
+                Notify::Yes);
             pulled.invalidateSelf();
         }
         auto replacement = std::make_unique<Card>();

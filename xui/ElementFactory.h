@@ -29,7 +29,8 @@ public:
     LoadState& state() { return m_state; }
     // The registered class of the tag, or null.
     const ElementClass* classOfTag(std::string_view localName) const;
-    // The registered class that creates `kind` (the first one listed), or null.
+    // The registered class that creates `kind` (the last one listed: a later entry replaces
+    // an earlier one, as for tags), or null.
     const ElementClass* classOfKind(ElementKind kind) const;
 
 protected:

@@ -6,9 +6,11 @@
 #include "xui/Clock.h"
 #include "xui/Container.h"
 #include "xui/EditBox.h"
+#include "xui/ImageFader.h"
 #include "xui/ListBox.h"
 #include "xui/RadioButton.h"
 #include "xui/Score.h"
+#include "xui/ScreenFader.h"
 #include "xui/Scroll.h"
 #include "xui/VolumeSlider.h"
 #include "xui/ElementClass.h"
@@ -55,6 +57,8 @@ const std::vector<const ElementClass*>& gameElementClasses()
         // End of adventure.
 
         // Faders and transitions: imagefader, screenfader, scroll ...
+        &ImageFader::elementClass,
+        &ScreenFader::elementClass,
 
         // End of faders and transitions.
     };

@@ -13,6 +13,10 @@
 #include "xui/Image.h"
 #include "xui/Label.h"
 #include "xui/Score.h"
+#include "platform/Painter.h"
+#include "xui/EventTraversal.h"
+#include "xui/InvalidationTraversal.h"
+#include "xui/RenderTraversal.h"
 #include "xui/UpdateTraversal.h"
 #include "xui/WidgetFixtures.h"
 
@@ -224,7 +228,26 @@ struct CardScreen {
         return pile;
     }
 
-    void frame(float dt = 0.033f) { UpdateTraversal(dt).run(&document); }
+    // One frame as the game runs it: update, then redraw what became invalid.
+    void frame(float dt = 0.033f)
+    {
+        UpdateTraversal(dt).run(&document);
+        InvalidationTraversal().run(&document);
+        Painter painter(canvas);
+        painter.setClip({ 0, 0, 800, 600 });
+        RenderTraversal(painter).run(&document);
+    }
+
+    void send(const InputEvent& event) { EventTraversal(event).run(&document); }
+    // The pointer moves to (x, y), presses and lets go there.
+    void click(int x, int y)
+    {
+        send(motion(x, y));
+        send(press(x, y));
+        send(release(x, y));
+    }
+
+    Surface canvas { Surface::createCanvas(800, 600) };
     void frames(int n, float dt = 0.033f)
     {
         for (int i = 0; i < n; ++i)

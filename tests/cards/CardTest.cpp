@@ -1,4 +1,5 @@
 #include "CardFixtures.h"
+#include "cards/WorldBounds.h"
 
 #include "xui/Finder.h"
 #include "xui/XuiLoader.h"
@@ -303,7 +304,7 @@ TEST(CardShake, FiniteShakeSwingsThreeTimesAndGivesTheCardBack)
     CardScreen screen;
     Card* card = screen.place(200, 200, CardCategory::Fixed, 5, Suit::Clubs);
     screen.board->setBusy(true);
-    const Rect home = card->worldRect();
+    const Rect home = worldBounds(*card);
     card->shake(2, 0.0f);
     Card* d = card->partner();
     ASSERT_NE(d, nullptr);
@@ -347,11 +348,25 @@ TEST(CardShake, EndlessShakeStopsAtRestOrAtOnce)
     EXPECT_EQ(card->partner(), nullptr);
     EXPECT_EQ(screen.area->count(), 1);
 
-    // A card destroyed while it shakes takes its double with it.
+    // A card destroyed while it shakes leaves its double hidden from the next frame on.
     card->shakeForever(0.0f);
+    Card* d = card->partner();
     screen.board->remove(card);
     delete card;
-    EXPECT_EQ(screen.area->count(), 1);
+    screen.frame();
+    EXPECT_FALSE(d->hasFlags(FlagRender));
+    EXPECT_EQ(d->partner(), nullptr);
+}
+
+TEST(CardShake, ScreenTornDownWhileCardsShake)
+{
+    // The whole tree goes at once, source cards and doubles in any order.
+    auto screen = std::make_unique<CardScreen>();
+    Card* card = screen->place(200, 200, CardCategory::Fixed, 5, Suit::Clubs);
+    screen->place(300, 200, CardCategory::Joker)->shakeForever(0.0f);
+    card->shake(5, 0.0f);
+    screen->frames(3);
+    screen.reset();
 }
 
 TEST(CardShake, WithoutALevelAreaTheCardStaysStill)
@@ -362,6 +377,26 @@ TEST(CardShake, WithoutALevelAreaTheCardStaysStill)
     EXPECT_EQ(card->partner(), nullptr);
     EXPECT_TRUE(card->notShaking());
     EXPECT_FLOAT_EQ(card->alpha(), 1.0f);
+}
+
+TEST(CardShake, DoubleOfAReserveCardStandsWhereTheCardIsSeen)
+{
+    CardScreen screen;
+    CardPile* pile = screen.addPile(3, 300, 450);
+    pile->deal();
+    screen.frames(20);
+    Card* card = static_cast<Card*>(pile->stack(2).childAt(0));
+    Rect seen = worldBounds(*card);
+    card->shake(1, 0.5f);
+    ASSERT_NE(card->partner(), nullptr);
+    EXPECT_EQ(worldBounds(*card->partner()), seen);
+    // Hover set by the board shows on the double, which is what the player sees.
+    screen.board->setHover(card);
+    EXPECT_EQ(card->partner()->state(), CardState::Hover);
+    screen.board->setHover(nullptr);
+    EXPECT_EQ(card->partner()->state(), CardState::Normal);
+    screen.board->stopAllShakes();
+    EXPECT_EQ(card->partner(), nullptr);
 }
 
 }

@@ -3,6 +3,12 @@
 // sizes and frame counts the cards are composed from, the twelve chapters are complete and
 // the screen's pictures have their fixed sizes.
 
+#include "platform/Font.h"
+#include "platform/ResourceLibrary.h"
+#include "platform/Surface.h"
+#include "xui/Finder.h"
+#include "xui/XuiLoader.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <expat.h>
@@ -81,20 +87,20 @@ std::vector<int> scanGlyphWidths(SDL_Surface* strip)
 }
 
 // An xui fragment read with expat: every element's tag and attributes in document order.
-struct Element {
+struct XmlElement {
     std::string tag;
     std::map<std::string, std::string> attributes;
     int depth { 0 };
 };
 
-std::vector<Element> readFragment(const std::string& path)
+std::vector<XmlElement> readFragment(const std::string& path)
 {
     std::ifstream in(path);
     std::stringstream text;
     text << "<xui>" << in.rdbuf() << "</xui>";
-    std::vector<Element> elements;
+    std::vector<XmlElement> elements;
     struct State {
-        std::vector<Element>* out;
+        std::vector<XmlElement>* out;
         int depth;
     } state { &elements, 0 };
     XML_Parser parser = XML_ParserCreate(nullptr);
@@ -103,7 +109,7 @@ std::vector<Element> readFragment(const std::string& path)
         parser,
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
             auto* s = static_cast<State*>(data);
-            Element element { name, {}, s->depth++ };
+            XmlElement element { name, {}, s->depth++ };
             for (int i = 0; attributes[i]; i += 2)
                 element.attributes[attributes[i]] = attributes[i + 1];
             s->out->push_back(element);
@@ -352,6 +358,49 @@ TEST_F(ArtBakeTest, ScreenPicturesHaveTheirSizes)
             EXPECT_EQ(other->h, normal->h) << button << " " << look;
         }
     }
+}
+
+// The fragments as the game reads them: the pack folder opened as the data library and the
+// fragments loaded with the game's own document loader, so the game's image decoding, its
+// glyph scan and its kerning table are what is checked.
+TEST_F(ArtBakeTest, TheGameLoadsTheFragmentsWithEveryTextureAndFont)
+{
+    using namespace quillory;
+    using quillory::Element;
+    ASSERT_TRUE(ResourceLibrary::instance().open(s_pack));
+    std::string xml = "<xui>";
+    for (const char* fragment : { "art_fonts.xui", "art_cardsets.xui", "art_screen.xui", "art_environments.xui" }) {
+        std::ifstream in(file(fragment));
+        std::stringstream text;
+        text << in.rdbuf();
+        xml += text.str();
+    }
+    xml += "</xui>";
+    std::unique_ptr<Document> document = loadDocumentFromMemory(reinterpret_cast<const uint8_t*>(xml.data()), xml.size());
+    ASSERT_TRUE(document);
+
+    std::vector<Element*> textures = Finder::findAll(document.get(), Surface::Kind);
+    EXPECT_EQ(textures.size(), s_textures.size());
+    for (Element* element : textures) {
+        auto* texture = static_cast<Surface*>(element);
+        EXPECT_GT(texture->width(), 0) << "a texture the game could not decode";
+    }
+
+    std::vector<Element*> fonts = Finder::findAll(document.get(), Font::Kind);
+    ASSERT_GE(fonts.size(), 4u);
+    bool kerned = false;
+    for (Element* element : fonts) {
+        auto* font = static_cast<Font*>(element);
+        ASSERT_NE(font->texture(), nullptr);
+        for (int glyph = 0; glyph < 94; ++glyph)
+            EXPECT_GT(font->glyphWidth(glyph), 0) << "glyph '" << static_cast<char>(33 + glyph) << "'";
+        EXPECT_EQ(font->glyphWidth(94), 0) << "a 95th glyph";
+        EXPECT_GT(font->advance(' '), 0);
+        EXPECT_GT(font->baselineOffset(), 0);
+        kerned = kerned || font->kerning('A', 'V') < -0.9f;
+    }
+    EXPECT_TRUE(kerned) << "no font took the kerning pair A V";
+    ResourceLibrary::instance().close();
 }
 
 TEST(ArtBakeInput, MissingDescriptionsFailWithoutWritingPictures)

@@ -157,14 +157,16 @@ TEST(XuiLoader, ElementsInsideNonParentsBecomeSiblings)
         <cardboard><button/></cardboard>
         <zz:thing><label/></zz:thing>
         <kx:leavedialog><button/></kx:leavedialog>
+        <clock><label/></clock>
     </container></xui>)");
     ASSERT_TRUE(document);
     auto* container = static_cast<Container*>(document->itemAt(0));
-    ASSERT_EQ(container->count(), 6);
+    ASSERT_EQ(container->count(), 7);
     std::vector<ElementKind> kinds;
     for (Widget* child : container->children())
         kinds.push_back(child->kind());
-    EXPECT_EQ(kinds, (std::vector<ElementKind> { 3, 9, 3, 9, 131, 3 }));
+    // The plain "clock" tag is known but creates nothing.
+    EXPECT_EQ(kinds, (std::vector<ElementKind> { 3, 9, 3, 9, 131, 3, 9 }));
 }
 
 TEST(XuiLoader, GameTagsAndTheirPrefix)

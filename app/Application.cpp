@@ -1,0 +1,599 @@
+#include "app/Application.h"
+
+#include "platform/DiagnosticLog.h"
+#include "platform/LinkOpener.h"
+#include "platform/Painter.h"
+#include "platform/SystemCursor.h"
+#include "platform/VolumeControl.h"
+#include "xui/Container.h"
+#include "xui/Cursor.h"
+#include "xui/CursorChoice.h"
+#include "xui/Dialog.h"
+#include "xui/EditBox.h"
+#include "xui/EventTraversal.h"
+#include "xui/Frame.h"
+#include "xui/Group.h"
+#include "xui/HitTester.h"
+#include "xui/Image.h"
+#include "xui/InvalidationTraversal.h"
+#include "xui/ListBox.h"
+#include "xui/RectList.h"
+#include "xui/RenderTraversal.h"
+#include "xui/ScreenFader.h"
+#include "xui/UpdateTraversal.h"
+#include "xui/XuiLoader.h"
+
+namespace quillory {
+
+namespace {
+
+    constexpr int CursorCanvasSize = 32;
+    // How long a start-up picture stays before the screen darkens, and how fast it fades in.
+    constexpr float PictureShowSeconds = 2.4f;
+    constexpr float PictureFadeSpeed = 0.05f;
+    // The pause before a newly entered screen fades in.
+    constexpr float ScreenEntryDelay = 0.9f;
+
+    // The step codes of the start-up pictures.
+    enum StartupStep : int32_t {
+        StepFadeInStudio = 29,
+        StepStudioShown = 30,
+        StepStartupBegun = 31,
+        StepDistributorShown = 32,
+        StepStartupDone = 33,
+    };
+
+    // The dialog steps that only switch a background frame on or the screen.
+    constexpr int32_t StepFrame0On = 16;
+    constexpr int32_t StepFrame4On = 17;
+    constexpr int32_t StepMainMenu = 18;
+
+    // The fader commands this build carries out.
+    constexpr int FaderCommandMap = 159;
+    constexpr int FaderCommandMainMenu = 160;
+    constexpr int FaderCommandCoverScreen = 155;
+
+    void showElement(Element* element)
+    {
+        if (element)
+            element->setFlags(FlagsVisible, true);
+    }
+
+    void hideElement(Element* element)
+    {
+        if (element)
+            element->clearFlags(FlagsVisible);
+    }
+
+    // Takes `element` out of whichever list holds it; false when none does.
+    bool detachFromParent(Element* element)
+    {
+        Element* parent = element->parent();
+        if (!parent)
+            return true;
+        if (parent->isKindOf(Group::Kind)) {
+            static_cast<Group*>(parent)->remove(element);
+            return true;
+        }
+        if (parent->isKindOf(Container::Kind) && element->isKindOf(Widget::Kind)) {
+            static_cast<Container*>(parent)->remove(static_cast<Widget*>(element));
+            return true;
+        }
+        return false;
+    }
+
+}
+
+Application::Application() = default;
+
+Application::~Application()
+{
+    unloadEnvironment();
+}
+
+void Application::loadConfiguration()
+{
+    // FIXME: "config.txt" is read with the options and configuration issue; until then the
+    // link stays empty and the screen mode undecided.
+}
+
+void Application::loadOptions()
+{
+    // FIXME: the options file is read with the options and configuration issue; until then
+    // the defaults stay (a window, the accelerated video path).
+}
+
+void Application::initialise()
+{
+    DiagnosticLog::setEnabled(false);
+    loadEnvironment(m_environmentPath.empty() ? std::string(DefaultEnvironment) : m_environmentPath);
+    applyMusicVolume();
+    applySoundVolume();
+    m_transition.prepareSurfaces();
+}
+
+// ---- The environment document ----
+
+void Application::loadEnvironment(const std::string& path)
+{
+    unloadEnvironment();
+    std::unique_ptr<Document> document = loadDocument(path);
+    if (!document)
+        return;
+    m_environment = document.release();
+    m_scene.insertAt(m_environment, 0);
+    m_elements.find(*m_environment);
+    takeCursor();
+    wireEnvironment();
+    centreDialogContents(m_elements);
+    m_environmentPath = path;
+    // FIXME: the player roster is loaded here once the roster issue builds it.
+    m_scene.invalidateAll();
+}
+
+void Application::takeCursor()
+{
+    Element* found = m_elements.cursor;
+    if (!found || !detachFromParent(found))
+        return;
+    // Out of the tree the passes never reach it: the visible pointer is the system pointer
+    // its shape selects.
+    m_cursor.reset(static_cast<Cursor*>(found));
+    m_cursorCanvas.resize(CursorCanvasSize, CursorCanvasSize, 0);
+}
+
+void Application::wireEnvironment()
+{
+    EnvironmentElements& e = m_elements;
+    if (e.playerList)
+        e.playerList->setApplication(this);
+    if (e.playerNameBox)
+        e.playerNameBox->setApplication(this);
+    if (e.screenFader)
+        e.screenFader->setApplication(this);
+    // FIXME: the card board (card settings, Application, controls, undo box), the level
+    // area, the eye spy area (after its set-up), the command buttons, the pause buttons,
+    // the unpause hot spots, every all-button and the level number label get the
+    // Application with the card game, adventure and command button issues that build
+    // their classes; their elements are already found by kind in EnvironmentElements.
+}
+
+void Application::unloadEnvironment()
+{
+    // A fade may hold an element of the document; it goes back before the document goes.
+    m_transition.abandon();
+    m_pictureFader.setPicture(nullptr);
+    m_pictureFader.disarm();
+    m_cursor.reset();
+    m_cursorCanvas.release();
+    m_elements.clear();
+    if (m_environment) {
+        m_scene.remove(m_environment);
+        delete m_environment;
+        m_environment = nullptr;
+    }
+    m_scene.invalidateAll();
+}
+
+// ---- The frame cycle ----
+
+void Application::update(Surface& screen, float seconds)
+{
+    m_drewLastFrame = false;
+    if (!m_transition.running())
+        updateCursorShape();
+    UpdateTraversal(seconds).run(&m_scene);
+    runGameHooks(seconds);
+    if (!m_transition.running()) {
+        InvalidationTraversal().run(&m_scene);
+        runPictureEffects(seconds);
+        renderInvalidAreas(screen);
+        return;
+    }
+    if (m_transition.waitDelay(seconds))
+        return;
+    startPendingMenuMusic();
+    m_transition.drawFrame(screen, m_scene);
+    m_drewLastFrame = true;
+    m_screenChanged = true;
+}
+
+void Application::renderInvalidAreas(Surface& screen)
+{
+    if (!m_scene.hasInvalidAreas())
+        return;
+    Painter painter(screen);
+    painter.setClip(RectList::Canvas);
+    RenderTraversal(painter).run(&m_scene);
+    m_drewLastFrame = true;
+    m_screenChanged = true;
+}
+
+void Application::runGameHooks(float seconds)
+{
+    // FIXME: the end messages of the card board (hideEndMessages, endMessagesDone) and the
+    // stage-complete dialog come with the card board issue; the sail buttons' fade-in with
+    // the map issue.
+    if (m_autoHint.advance(seconds, m_options.autoHints ? AutoHints::On : AutoHints::Off, currentMode))
+        requestAutoHint();
+}
+
+void Application::requestAutoHint()
+{
+    // FIXME: the hint button is asked for a hint once the hint button class exists (card
+    // game issue); the countdown already starts over every 30 seconds.
+}
+
+void Application::runPictureEffects(float)
+{
+    if (!m_pictureFader.picture())
+        return;
+    // FIXME: the map intro (map labels 81 to 86, the map's sound) and the clue-found effect
+    // (the eye spy area's sound, the collected clue dialog's labels) run here once the map
+    // and eye spy classes exist.
+    if (std::optional<int> command = m_pictureFader.advance())
+        executeFaderCommand(*command);
+}
+
+bool Application::takeScreenChanged()
+{
+    bool changed = m_screenChanged;
+    m_screenChanged = false;
+    return changed;
+}
+
+bool Application::isIdle() const
+{
+    // The card game and the eye spy scene run clocks that redraw without being asked;
+    // a fade, its delay and the armed effects change the screen by themselves.
+    if (m_transition.running() || m_drewLastFrame || m_pictureFader.armed())
+        return false;
+    if (currentMode == CardGame || currentMode == EyeSpy)
+        return false;
+    return !m_scene.hasInvalidAreas();
+}
+
+void Application::startPendingMenuMusic()
+{
+    // FIXME: with the screen flow issue, the main-menu music starts here (or waits for
+    // the foreground) when it is pending; until then the mark is only cleared.
+    m_pendingMenuMusic = false;
+}
+
+// ---- Input and the pointer ----
+
+void Application::dispatchInput(const InputEvent& event)
+{
+    if (m_transition.running())
+        return;
+    EventTraversal(event).run(&m_scene);
+}
+
+void Application::updateCursorShape()
+{
+    if (!m_cursor || m_transition.running())
+        return;
+    int32_t x = 0;
+    int32_t y = 0;
+    readMousePosition(x, y);
+    updateCursorShapeAt(x, y);
+}
+
+void Application::updateCursorShapeAt(int32_t x, int32_t y)
+{
+    if (!m_cursor || m_transition.running())
+        return;
+    if (chooseCursorShape(&m_scene, *m_cursor, x, y))
+        return;
+    const Widget* widget = PixelHitTester().pick(&m_scene, x, y);
+    const bool clickable = widget
+        && (widget == m_elements.exitFullScreenImage
+            || (widget == m_elements.distributorLogo && hasDistributorLink()));
+    const char* shape = clickable ? "hand" : "arrow";
+    // Selecting the system pointer again every frame would only repeat the same call.
+    if (m_cursor->systemShape() != shape)
+        m_cursor->setShape(shape);
+}
+
+// ---- Screen modes and the shell's questions ----
+
+void Application::setFullScreenState(bool fullScreen)
+{
+    m_fullScreenState = fullScreen;
+    if (m_elements.exitFullScreenImage && currentMode != Startup)
+        m_elements.exitFullScreenImage->setFlags(FlagRender, fullScreen);
+}
+
+void Application::setFullScreenOption(bool fullScreen)
+{
+    // FIXME: also written to the options file with the options issue.
+    m_options.fullScreen = fullScreen;
+}
+
+void Application::openDistributorLink()
+{
+    if (hasDistributorLink())
+        openLinkInBrowser(m_distributorLink);
+}
+
+void Application::saveProfile()
+{
+    // FIXME: profiles are written with the player roster issue.
+}
+
+void Application::onFocusLost()
+{
+    // FIXME: pausing the music and the stage comes with the screen flow issue.
+    m_hasFocus = false;
+}
+
+void Application::onFocusGained()
+{
+    m_hasFocus = true;
+}
+
+std::optional<Rect> Application::exitFullScreenImageRect() const
+{
+    if (!m_elements.exitFullScreenImage)
+        return std::nullopt;
+    return m_elements.exitFullScreenImage->rect();
+}
+
+Rect Application::distributorLogoRect() const
+{
+    return m_elements.distributorLogo ? m_elements.distributorLogo->rect() : Rect {};
+}
+
+Container* Application::screenOfMode(AppMode mode) const
+{
+    switch (mode) {
+    case MainMenu:
+        return m_elements.mainMenu;
+    case Map:
+        return m_elements.map;
+    case CardGame:
+        return m_elements.levelArea;
+    case EyeSpy:
+        return m_elements.eyeSpyArea;
+    case Startup:
+        break;
+    }
+    return nullptr;
+}
+
+void Application::setMode(AppMode mode)
+{
+    if (mode == currentMode)
+        return;
+    m_scene.invalidateAll();
+    if (Container* old = screenOfMode(currentMode)) {
+        old->invalidateSelf();
+        hideElement(old);
+    }
+    if (Container* entered = screenOfMode(mode)) {
+        showElement(entered);
+        entered->invalidateSelf();
+    }
+    // FIXME: the screen flow issue adds the rest of each entry (music, the eye spy stage
+    // redirect, the main menu texts and faders, the map items, the card board start,
+    // refreshHover, dialog #36 at the end of the game).
+    if (ScreenFader* fader = m_elements.screenFader) {
+        const bool wasRunning = m_transition.running();
+        fader->start(true);
+        if (!wasRunning && m_transition.running())
+            m_transition.setDelay(ScreenEntryDelay);
+    }
+    m_scene.invalidateAll();
+    currentMode = mode;
+}
+
+// ---- Fades ----
+
+void Application::fadeScreenOut(TransitionCallback callback, void* argument)
+{
+    m_transition.startScreen(0.0f, 1.0f, callback, argument);
+}
+
+void Application::fadeScreenIn(TransitionCallback callback, void* argument)
+{
+    m_transition.startScreen(1.0f, 0.0f, callback, argument);
+}
+
+void Application::fadeScreen(float from, float to, TransitionCallback callback, void* argument)
+{
+    m_transition.startScreen(from, to, callback, argument);
+}
+
+void Application::fadeElementIn(Element* element, uint32_t overlayFlags, TransitionCallback callback,
+    void* argument, float speed)
+{
+    m_transition.startElement(element, 0.0f, 1.0f, overlayFlags, callback, argument, Centring::No, speed);
+}
+
+void Application::fadeElementOut(Element* element, uint32_t overlayFlags, TransitionCallback callback,
+    void* argument, float speed)
+{
+    m_transition.startElement(element, 1.0f, 0.0f, overlayFlags, callback, argument, Centring::No, speed);
+}
+
+void Application::showDialog(Dialog* dialog, uint32_t overlayFlags, TransitionCallback callback, void* argument)
+{
+    if (!dialog || !dialog->content())
+        return;
+    dialog->onShow(m_stepCode);
+    fadeElementIn(dialog->content(), overlayFlags, callback, argument, DialogFadeSpeed);
+}
+
+void Application::hideDialog(Dialog* dialog, uint32_t overlayFlags, TransitionCallback callback, void* argument)
+{
+    if (!dialog || !dialog->content())
+        return;
+    dialog->onHide(m_stepCode);
+    fadeElementOut(dialog->content(), overlayFlags, callback, argument, DialogFadeSpeed);
+}
+
+// ---- Commands and steps ----
+
+void Application::executeCommand(int)
+{
+    // FIXME: the command table comes with the commands and dialog steps issue.
+}
+
+void Application::executeFaderCommand(int command)
+{
+    switch (command) {
+    case FaderCommandCoverScreen:
+        if (m_elements.screenFader)
+            m_elements.screenFader->setRect(0, 0, 800, 600, Notify::Yes);
+        break;
+    case FaderCommandMap:
+        setMode(Map);
+        break;
+    case FaderCommandMainMenu:
+        setMode(MainMenu);
+        break;
+    default:
+        // FIXME: the other fader commands (stages, the map intro, the clue buttons, the
+        // homecoming) come with the commands issue; until then they only clear.
+        break;
+    }
+    if (m_elements.screenFader)
+        m_elements.screenFader->setCommand(0);
+}
+
+void Application::continueSequence(void* application)
+{
+    if (application)
+        static_cast<Application*>(application)->continueSequence();
+}
+
+void Application::continueSequence()
+{
+    switch (m_stepCode) {
+    case StepFrame0On:
+        if (m_elements.frames[0])
+            m_elements.frames[0]->setFlags(FlagRender, true);
+        break;
+    case StepFrame4On:
+        if (m_elements.frames[4])
+            m_elements.frames[4]->setFlags(FlagRender, true);
+        break;
+    case StepMainMenu:
+        setMode(MainMenu);
+        break;
+    case StepFadeInStudio:
+    case StepStudioShown:
+    case StepStartupBegun:
+    case StepDistributorShown:
+    case StepStartupDone:
+        runStartupStep(m_stepCode);
+        break;
+    default:
+        // FIXME: the other steps of the dialog sequences come with the commands issue.
+        break;
+    }
+}
+
+void Application::begin()
+{
+    // The pictures show only through their own fades, so the first frames stay black
+    // instead of flashing a picture before the screen has darkened.
+    for (Image* picture : m_elements.pictures)
+        hideElement(picture);
+    m_stepCode = StepStartupBegun;
+    m_pendingMenuMusic = false;
+    fadeScreenOut(&Application::continueSequence, this);
+}
+
+void Application::runStartupStep(int32_t step)
+{
+    Image* studio = m_elements.pictures[0];
+    Image* distributor = m_elements.pictures[1];
+    switch (step) {
+    case StepStartupBegun:
+        if (!distributor) {
+            // A document with a single picture still reaches the menu.
+            m_stepCode = StepFadeInStudio;
+            runStartupStep(m_stepCode);
+            return;
+        }
+        m_transition.setDelay(PictureShowSeconds);
+        m_stepCode = StepDistributorShown;
+        if (!distributor->texture() || distributor->texture()->width() <= 0) {
+            // No distributor's logo beside the program: straight on to the studio.
+            m_stepCode = StepFadeInStudio;
+            runStartupStep(m_stepCode);
+            return;
+        }
+        distributor->setPosition((800 - distributor->width()) / 2, (600 - distributor->height()) / 2);
+        // Shown before the fade, so that it stays on the screen when the fade gives the
+        // picture its flags back.
+        showElement(distributor);
+        m_transition.startElement(distributor, 0.0f, 1.0f, OverlayGrowingHalf,
+            &Application::continueSequence, this, Centring::No, PictureFadeSpeed);
+        break;
+    case StepDistributorShown:
+        m_transition.setDelay(PictureShowSeconds);
+        if (distributor) {
+            m_stepCode = StepFadeInStudio;
+            fadeScreenOut(&Application::continueSequence, this);
+        }
+        break;
+    case StepFadeInStudio:
+        m_stepCode = StepStudioShown;
+        // The distributor's picture has faded to black; it must not show behind the studio's.
+        hideElement(distributor);
+        if (!studio) {
+            runStartupStep(m_stepCode);
+            return;
+        }
+        showElement(studio);
+        m_transition.startElement(studio, 0.0f, 1.0f, OverlayGrowingHalf,
+            &Application::continueSequence, this, Centring::No, PictureFadeSpeed);
+        break;
+    case StepStudioShown:
+        m_stepCode = StepStartupDone;
+        m_transition.setDelay(PictureShowSeconds);
+        fadeScreenOut(&Application::continueSequence, this);
+        break;
+    case StepStartupDone:
+        hideElement(studio);
+        hideElement(distributor);
+        if (m_fullScreenState)
+            showElement(m_elements.exitFullScreenImage);
+        m_pendingMenuMusic = true;
+        setMode(MainMenu);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Players and volumes ----
+
+void Application::openNewPlayerDialog(bool)
+{
+    // FIXME: the new player dialog comes with the player roster issue.
+}
+
+void Application::applyMusicVolume()
+{
+    VolumeControl::applyMusicVolume(m_options.musicVolume);
+}
+
+void Application::applySoundVolume()
+{
+    VolumeControl::applySoundVolume(m_options.soundVolume);
+}
+
+void Application::previewMusicVolume(int volume)
+{
+    VolumeControl::previewMusicVolume(volume);
+}
+
+void Application::previewSoundVolume(int volume)
+{
+    VolumeControl::previewSoundVolume(volume);
+}
+
+}

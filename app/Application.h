@@ -1,0 +1,190 @@
+#pragma once
+
+#include "app/AppMode.h"
+#include "app/AutoHintCountdown.h"
+#include "app/EnvironmentElements.h"
+#include "app/GameOptions.h"
+#include "app/PictureFader.h"
+#include "app/Transition.h"
+#include "platform/InputEvent.h"
+#include "platform/Rect.h"
+#include "platform/Surface.h"
+#include "xui/ApplicationLink.h"
+#include "xui/Document.h"
+#include "xui/FadeHost.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace quillory {
+
+class Cursor;
+class Dialog;
+
+// The running game: the scene drawn every frame, the environment document with every screen
+// and dialog, the elements the game logic drives, the options, the current screen and the
+// fades. The shell drives it once per frame and hands it every input event.
+class Application : public ApplicationLink, public FadeHost {
+public:
+    // The speed of dialog fades and of the screen fade until another speed is set.
+    static constexpr float DialogFadeSpeed = 0.2f;
+    // The environment document used when no other path is stored.
+    static constexpr const char* DefaultEnvironment = "envs.kxe";
+
+    Application();
+    ~Application() override;
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Reads "config.txt" beside the program; may set pendingScreenMode.
+    void loadConfiguration();
+    // Reads the options file; may set pendingScreenMode and pendingVideoDriver.
+    void loadOptions();
+    // Once, after the audio device started: loads the environment document, applies the
+    // volumes and makes the fade surfaces.
+    void initialise();
+    // Starts the start-up pictures, fading in from black.
+    void begin();
+
+    // Which environment document initialise loads; empty means "envs.kxe".
+    void setEnvironmentPath(const std::string& path) { m_environmentPath = path; }
+    const std::string& environmentPath() const { return m_environmentPath; }
+    // Replaces the environment document by the one at `path` and wires its elements; a
+    // missing or broken document leaves every reference null.
+    void loadEnvironment(const std::string& path);
+    void unloadEnvironment();
+    Document* environment() const { return m_environment; }
+    const EnvironmentElements& elements() const { return m_elements; }
+    // The environment's pointer, taken out of its tree; null without one.
+    Cursor* cursor() const { return m_cursor.get(); }
+    const Surface& cursorCanvas() const { return m_cursorCanvas; }
+
+    // One frame: the pointer shape, the update pass, the game's timers, then either the
+    // invalid areas of the scene or the running fade drawn onto `screen`.
+    void update(Surface& screen, float seconds);
+    // True when the last update drew on the screen; asking clears it. The shell only shows a
+    // new picture when something was drawn.
+    bool takeScreenChanged();
+    // True when no frame would change anything until the next input: no fade or timer
+    // runs and the last frame drew nothing. The shell then waits for input.
+    bool isIdle() const;
+
+    // Offered to the scene, front to back; dropped while a fade runs.
+    void dispatchInput(const InputEvent& event);
+
+    // The screen mode the shell has just set.
+    void setFullScreenState(bool fullScreen);
+    bool fullScreenState() const { return m_fullScreenState; }
+    // The player's choice of screen mode, kept in the options file.
+    void setFullScreenOption(bool fullScreen);
+    bool fullScreenOption() const { return m_options.fullScreen; }
+    const GameOptions& options() const { return m_options; }
+    void setOptions(const GameOptions& options) { m_options = options; }
+
+    bool hasDistributorLink() const { return !m_distributorLink.empty(); }
+    void openDistributorLink();
+
+    // Whether a player profile is loaded, and saving it.
+    bool hasCurrentPlayer() const { return false; }
+    void saveProfile();
+
+    void onFocusLost();
+    void onFocusGained();
+
+    // Where the exit-full-screen image and the distributor logo lie on the canvas; nothing
+    // or an empty rectangle when there is no such element.
+    std::optional<Rect> exitFullScreenImageRect() const;
+    Rect distributorLogoRect() const;
+
+    // Fades of the whole screen: to black (0 to 1) and from black (1 to 0).
+    void fadeScreenOut(TransitionCallback callback, void* argument) override;
+    void fadeScreenIn(TransitionCallback callback, void* argument) override;
+    // Any other pair of ends, for the steps that darken from part way.
+    void fadeScreen(float from, float to, TransitionCallback callback, void* argument);
+    // An element faded in (0 to 1) or out (1 to 0) over the scene, staying where it is.
+    void fadeElementIn(Element* element, uint32_t overlayFlags, TransitionCallback callback,
+        void* argument, float speed);
+    void fadeElementOut(Element* element, uint32_t overlayFlags, TransitionCallback callback,
+        void* argument, float speed);
+    // The dialog is told, then its content fades in or out at the dialog speed. Nothing for
+    // a null dialog or one without content.
+    void showDialog(Dialog* dialog, uint32_t overlayFlags, TransitionCallback callback, void* argument);
+    void hideDialog(Dialog* dialog, uint32_t overlayFlags, TransitionCallback callback, void* argument);
+    Transition& transition() { return m_transition; }
+    const Transition& transition() const { return m_transition; }
+    Document& scene() { return m_scene; }
+
+    // Chooses the pointer shape for what is under the pointer.
+    void updateCursorShape();
+    // The same for a given pointer position.
+    void updateCursorShapeAt(int32_t x, int32_t y);
+
+    // Shows the screen of `mode` and hides the one of the current mode.
+    void setMode(AppMode mode);
+
+    // The numbered commands of buttons, faders and dialog steps.
+    void executeCommand(int command) override;
+    void executeFaderCommand(int command) override;
+    // Runs the step the step code names; the callback of most fades.
+    void continueSequence();
+    static void continueSequence(void* application);
+    void setStepCode(int32_t code) { m_stepCode = code; }
+    int32_t stepCode() const { return m_stepCode; }
+
+    void openNewPlayerDialog(bool fromList) override;
+
+    // The stored volumes sent to the audio library; the previews send a slider's value
+    // without storing it.
+    void applyMusicVolume();
+    void applySoundVolume();
+    void previewMusicVolume(int volume) override;
+    void previewSoundVolume(int volume) override;
+
+    AutoHintCountdown& autoHint() { return m_autoHint; }
+    PictureFader& pictureFader() { return m_pictureFader; }
+    bool pendingMenuMusic() const { return m_pendingMenuMusic; }
+
+    AppMode currentMode { Startup };
+    // 0 nothing asked, 1 the accelerated video path, 2 the plain one.
+    int32_t pendingVideoDriver { 0 };
+    // 0 nothing asked, 1 full screen, 2 a window; taken by the shell at the next frame.
+    int32_t pendingScreenMode { 0 };
+    bool quitRequested { false };
+
+private:
+    void wireEnvironment();
+    void takeCursor();
+    void runGameHooks(float seconds);
+    void runPictureEffects(float seconds);
+    void renderInvalidAreas(Surface& screen);
+    void startPendingMenuMusic();
+    void requestAutoHint();
+    Container* screenOfMode(AppMode mode) const;
+    // The steps of the start-up pictures.
+    void runStartupStep(int32_t step);
+
+    Document m_scene;
+    Document* m_environment { nullptr };
+    std::string m_environmentPath;
+    EnvironmentElements m_elements;
+    std::unique_ptr<Cursor> m_cursor;
+    Surface m_cursorCanvas;
+    Transition m_transition;
+
+    GameOptions m_options;
+    bool m_fullScreenState { false };
+    bool m_hasFocus { true };
+    std::string m_distributorLink;
+    int32_t m_stage { 0 };
+    int32_t m_stepCode { 0 };
+    AutoHintCountdown m_autoHint;
+    PictureFader m_pictureFader;
+    bool m_pendingMenuMusic { true };
+    bool m_screenChanged { false };
+    bool m_drewLastFrame { false };
+};
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quillory {
+
+// How the command line asks for the screen mode of this run.
+enum class ScreenChoice {
+    Undecided, // configuration and options decide
+    Windowed,
+    FullScreen,
+};
+
+// The options given on the command line. Words the game does not know are ignored, and so is
+// an option whose value is missing or does not read as a number of the right range.
+struct CommandLine {
+    // "-hwoff", matched exactly: the plain video path whatever the options file says.
+    bool hardwareOff { false };
+    // Where the data pack is; empty means the default place.
+    std::string dataPath;
+    ScreenChoice screen { ScreenChoice::Undecided };
+    // How many times larger the window is shown; nothing leaves the desktop's own choice.
+    std::optional<double> scale;
+    bool showHelp { false };
+    bool showVersion { false };
+    // Card level to open straight on the card board, 1 and up.
+    std::optional<int> level;
+    // Quit after this many frames.
+    std::optional<long> frameLimit;
+    // Every frame advances exactly 33 ms, so that runs repeat exactly.
+    bool fixedStep { false };
+    std::string inputScriptPath;
+    std::string screenshotPath;
+};
+
+// Reads the command-line words; the first is the program path and takes part in the
+// "-hwoff" comparison like every other word.
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// The text that --help prints.
+std::string commandLineHelp();
+
+}

@@ -1,0 +1,330 @@
+#include "app/Shell.h"
+
+#include "app/PointerShortcuts.h"
+#include "app/VideoPathChoice.h"
+#include "platform/Audio.h"
+#include "platform/EventSource.h"
+#include "platform/InputTranslator.h"
+#include "platform/LocalFile.h"
+#include "platform/PngWriter.h"
+#include "platform/ResourceLibrary.h"
+#include "platform/StartupTrace.h"
+
+#include <cstdio>
+#include <new>
+
+namespace quillory {
+
+namespace {
+
+// Events handled in a row before a due frame gets its turn, so that a flood of input
+// cannot hold the picture back.
+constexpr int MaxEventsBetweenFrames = 100;
+
+// The longest wait for input while the game stands still; window-system changes that come
+// without input (a joystick plugged in, say) are noticed within this time.
+constexpr uint32_t IdleWaitMs = 500;
+
+// The start-up flags the audio device has always been given.
+constexpr uint32_t AudioStartFlags = 256;
+
+}
+
+Shell::~Shell()
+{
+    shutDown();
+}
+
+bool Shell::startUp(const CommandLine& commandLine)
+{
+    m_commandLine = commandLine;
+    m_clock = FrameClock(commandLine.fixedStep ? FrameStep::Fixed : FrameStep::RealTime);
+    // FIXME: --level N (m_commandLine.level) opens that card level once the card board exists.
+
+    try {
+        m_application = std::make_unique<Application>();
+    } catch (const std::bad_alloc&) {
+        std::fputs("Out of memory\n", stderr);
+        return false;
+    }
+    Application& application = *m_application;
+
+    // The options file, where it exists, overrides the configuration file; the command
+    // line overrides both for this run only.
+    application.loadConfiguration();
+    application.loadOptions();
+    if (commandLine.screen == ScreenChoice::Windowed)
+        application.pendingScreenMode = 2;
+    else if (commandLine.screen == ScreenChoice::FullScreen)
+        application.pendingScreenMode = 1;
+
+    const VideoPath path = chooseVideoPath(commandLine.hardwareOff, application.pendingVideoDriver);
+    application.pendingVideoDriver = 0;
+    VideoScreen::prepareEnvironment(path, commandLine.scale);
+
+    std::string error;
+    if (!m_video.start(error)) {
+        std::fprintf(stderr, "Unable to init SDL: %s\n", error.c_str());
+        return false;
+    }
+    m_video.showPointer(true);
+    m_video.setCaptionAndIcon("Quillory", "icon.png");
+    if (!m_video.setMode(ScreenMode::Window, error)) {
+        std::fprintf(stderr, "Unable to set up video: %s\n", error.c_str());
+        return false;
+    }
+    m_fullScreen = false;
+    // The window opens black; the game's first picture follows once the game has begun.
+    m_video.clear();
+    m_video.flip();
+    m_video.enableInput();
+    void* window = m_video.windowHandle();
+
+    // The default output device; without one the mixer runs on its null output.
+    if (!audio::init(-1, audio::OutputFrequency, AudioStartFlags, window)) {
+        std::fputs("Can't initialize BASS\n", stderr);
+        return false;
+    }
+    m_audioStarted = true;
+
+    application.initialise();
+    application.begin();
+
+    const int32_t wanted = application.pendingScreenMode;
+    application.pendingScreenMode = 0;
+    loadInputScript(commandLine.inputScriptPath);
+    // The first frame is drawn here, in the mode the player chose; scripted events of frame 1
+    // or before are handled right after it.
+    switchScreenMode(wanted == 1);
+    m_deadline = eventSource::ticks() + FrameClock::FramePeriodMs;
+    return true;
+}
+
+void Shell::runEventLoop()
+{
+    if (!m_application)
+        return;
+    Application& application = *m_application;
+    for (;;) {
+        if (frameLimitReached())
+            requestQuit();
+        if (application.quitRequested)
+            break;
+
+        // Everything that arrived while waiting is handled before the frame that shows it.
+        eventSource::pump();
+        ShellEvent event;
+        for (int handled = 0; handled < MaxEventsBetweenFrames && !application.quitRequested
+             && eventSource::take(event);
+             ++handled)
+            handleEvent(event);
+        if (application.quitRequested)
+            continue;
+
+        uint32_t now = eventSource::ticks();
+        if (FrameClock::isDue(m_deadline, now)) {
+            playScript(m_framesRun + 1);
+            if (application.quitRequested)
+                continue;
+            runFrame();
+            now = eventSource::ticks();
+            m_deadline = FrameClock::nextDeadline(m_deadline, now);
+        }
+        // One wake-up per frame: the loop sleeps until the next deadline, or, while nothing
+        // moves, until input arrives.
+        if (mayWaitForInput())
+            eventSource::waitForInput(IdleWaitMs);
+        else if (!FrameClock::isDue(m_deadline, now))
+            eventSource::sleepFor(m_deadline - now);
+    }
+}
+
+void Shell::finishRun()
+{
+    if (m_commandLine.screenshotPath.empty())
+        return;
+    if (!writePng(m_video.screen().surface(), m_commandLine.screenshotPath))
+        std::fprintf(stderr, "quillory: could not write the screenshot %s\n",
+            m_commandLine.screenshotPath.c_str());
+}
+
+void Shell::shutDown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_video.showPointer(false);
+    m_video.releaseScreen();
+    m_application.reset();
+    if (m_audioStarted)
+        audio::shutdown();
+    m_audioStarted = false;
+    m_video.stop();
+    ResourceLibrary::instance().close();
+}
+
+void Shell::runFrame()
+{
+    if (!m_application)
+        return;
+    Application& application = *m_application;
+    if (application.pendingScreenMode != 0) {
+        const int32_t wanted = application.pendingScreenMode;
+        application.pendingScreenMode = 0;
+        switchScreenMode(wanted == 1);
+    }
+    if (!m_video.screen().surface())
+        return;
+
+    // Volume slides that ended since the last frame tell the music player now, on this thread.
+    audio::dispatchPendingCallbacks();
+    const float seconds = m_clock.advance(eventSource::ticks());
+    ++m_framesRun;
+    application.update(m_video.screen(), seconds);
+    if (application.takeScreenChanged() || m_flipNeeded) {
+        m_flipNeeded = false;
+        m_video.flip();
+        traceFirstPicture();
+    }
+}
+
+void Shell::switchScreenMode(bool fullScreen)
+{
+    if (!m_application)
+        return;
+    if (!m_video.switchMode(fullScreen ? ScreenMode::FullScreen : ScreenMode::Window)) {
+        // Neither the new nor the old mode gave a screen: there is nothing left to draw on.
+        requestQuit();
+        return;
+    }
+    // The mode that was really set, also when the asked one failed.
+    m_fullScreen = m_video.mode() == ScreenMode::FullScreen;
+    m_application->setFullScreenState(m_fullScreen);
+    if (m_fullScreen)
+        m_video.warpPointer(VideoScreen::CanvasWidth / 2, VideoScreen::CanvasHeight / 2);
+    m_flipNeeded = true;
+    runFrame();
+}
+
+void Shell::handleEvent(const ShellEvent& event)
+{
+    Application& application = *m_application;
+    switch (event.type) {
+    case ShellEventType::Input:
+        handleInput(event.input);
+        break;
+    case ShellEventType::Quit:
+        requestQuit();
+        break;
+    case ShellEventType::FocusGained:
+        application.onFocusGained();
+        break;
+    case ShellEventType::FocusLost:
+        application.onFocusLost();
+        break;
+    case ShellEventType::Exposed:
+        m_flipNeeded = true;
+        break;
+    case ShellEventType::Other:
+        break;
+    }
+}
+
+void Shell::handleInput(const InputEvent& input)
+{
+    if (isFullScreenToggle(input)) {
+        toggleFullScreen();
+        return;
+    }
+    if (input.kind == InputPointerDown && runPointerShortcut(input))
+        return;
+    m_application->dispatchInput(input);
+}
+
+bool Shell::runPointerShortcut(const InputEvent& input)
+{
+    Application& application = *m_application;
+    PointerShortcutContext context;
+    context.fullScreen = m_fullScreen;
+    context.mode = application.currentMode;
+    context.hasDistributorLink = application.hasDistributorLink();
+    context.distributorLogo = application.distributorLogoRect();
+    if (auto exitImage = application.exitFullScreenImageRect()) {
+        context.hasExitFullScreenImage = true;
+        context.exitFullScreenImage = *exitImage;
+    }
+
+    switch (decidePointerShortcut(input, context)) {
+    case PointerShortcut::None:
+        return false;
+    case PointerShortcut::OpenLink:
+        application.openDistributorLink();
+        return true;
+    case PointerShortcut::LeaveFullScreenAndOpenLink:
+        // Leaving full screen first lets the browser that opens be seen.
+        switchScreenMode(false);
+        application.setFullScreenOption(false);
+        application.openDistributorLink();
+        return true;
+    case PointerShortcut::LeaveFullScreen:
+        switchScreenMode(false);
+        application.setFullScreenOption(false);
+        return true;
+    }
+    return false;
+}
+
+void Shell::toggleFullScreen()
+{
+    switchScreenMode(!m_fullScreen);
+    m_application->setFullScreenOption(m_fullScreen);
+}
+
+void Shell::requestQuit()
+{
+    Application& application = *m_application;
+    if (application.quitRequested)
+        return;
+    if (application.hasCurrentPlayer())
+        application.saveProfile();
+    application.quitRequested = true;
+}
+
+void Shell::playScript(long frame)
+{
+    for (const ShellEvent& event : m_script.takeUpTo(frame)) {
+        if (m_application->quitRequested)
+            break;
+        handleEvent(event);
+    }
+}
+
+void Shell::loadInputScript(const std::string& path)
+{
+    if (path.empty())
+        return;
+    std::optional<std::string> text = readLocalFile(path);
+    if (!text) {
+        std::fprintf(stderr, "quillory: cannot read the input script %s\n", path.c_str());
+        return;
+    }
+    std::vector<InputScript::Problem> problems;
+    m_script = InputScript::parse(*text, problems);
+    for (const auto& problem : problems)
+        std::fprintf(stderr, "quillory: input script %s line %d skipped: %s\n", path.c_str(),
+            problem.line, problem.message.c_str());
+}
+
+bool Shell::mayWaitForInput() const
+{
+    // Automated runs count frames, so they never wait.
+    return m_application->isIdle() && !m_flipNeeded && m_application->pendingScreenMode == 0
+        && !m_commandLine.frameLimit && m_script.isFinished();
+}
+
+bool Shell::frameLimitReached() const
+{
+    return m_commandLine.frameLimit && m_framesRun >= *m_commandLine.frameLimit;
+}
+
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/FrameClock.h"
+#include "app/InputScript.h"
+#include "platform/ShellEvent.h"
+#include "platform/VideoScreen.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace quillory {
+
+// The process shell: starts the video, input and audio in a fixed order, runs the one event
+// loop with its 33 ms frame deadline, switches between a window and full screen, and
+// releases everything in a fixed order at the end.
+class Shell {
+public:
+    Shell() = default;
+    ~Shell();
+    Shell(const Shell&) = delete;
+    Shell& operator=(const Shell&) = delete;
+
+    // True when the loop may run. On false one line on the standard error stream says why;
+    // shutDown releases what was started.
+    bool startUp(const CommandLine& commandLine);
+    // Runs until the game asks to quit, the window is closed or the frame limit is reached.
+    void runEventLoop();
+    // What an automated run asked for at its end: the screenshot.
+    void finishRun();
+    // Releases the screen, the game, the audio device, SDL and the data pack, in this order.
+    // Safe to call more than once.
+    void shutDown();
+
+    // One frame: a pending screen-mode change, the frame's seconds, the game's update, and
+    // the picture shown when something was drawn.
+    void runFrame();
+    // Sets the screen mode again, keeping the picture, and shows a current frame at once.
+    void switchScreenMode(bool fullScreen);
+
+private:
+    void handleEvent(const ShellEvent& event);
+    void handleInput(const InputEvent& input);
+    // The pointer shortcuts; true when the press was used up by one.
+    bool runPointerShortcut(const InputEvent& input);
+    void toggleFullScreen();
+    void requestQuit();
+    void playScript(long frame);
+    void loadInputScript(const std::string& path);
+    bool frameLimitReached() const;
+    // Whether the loop may sleep until input comes instead of until the next deadline.
+    bool mayWaitForInput() const;
+
+    CommandLine m_commandLine;
+    VideoScreen m_video;
+    std::unique_ptr<Application> m_application;
+    FrameClock m_clock;
+    InputScript m_script;
+    long m_framesRun { 0 };
+    uint32_t m_deadline { 0 };
+    bool m_fullScreen { false };
+    bool m_audioStarted { false };
+    // The picture must reach the display at the next frame even if nothing was drawn.
+    bool m_flipNeeded { false };
+    bool m_shutDown { false };
+};
+
+}

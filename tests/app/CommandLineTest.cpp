@@ -1,0 +1,94 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace quillory;
+
+namespace {
+
+CommandLine parse(std::vector<const char*> words)
+{
+    return parseCommandLine(static_cast<int>(words.size()), words.data());
+}
+
+}
+
+TEST(CommandLine, HardwareOffMatchesOnlyTheExactWordAnywhere)
+{
+    struct Case {
+        std::vector<const char*> words;
+        bool hardwareOff;
+    };
+    const Case cases[] = {
+        { { "quillory" }, false },
+        { { "quillory", "-hwoff" }, true },
+        { { "quillory", "--windowed", "-hwoff", "--frames", "3" }, true },
+        { { "-hwoff" }, true }, // the program path takes part in the comparison
+        { { "quillory", "--data", "-hwoff" }, true },
+        { { "quillory", "-HWOFF" }, false },
+        { { "quillory", "-hwoffx" }, false },
+        { { "quillory", "hwoff" }, false },
+        { { "quillory", "--hwoff" }, false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parse(c.words).hardwareOff, c.hardwareOff) << c.words.back();
+    }
+}
+
+TEST(CommandLine, ReadsEveryOptionAndIgnoresUnknownWords)
+{
+    auto line = parse({ "quillory", "--bogus", "--data", "/tmp/pack.dll", "x", "--fullscreen",
+        "--scale", "1.5", "--level", "12", "--frames", "40", "--fixed-step", "--input", "in.txt",
+        "--screenshot", "out.png", "--help", "--version" });
+    EXPECT_FALSE(line.hardwareOff);
+    EXPECT_EQ(line.dataPath, "/tmp/pack.dll");
+    EXPECT_EQ(line.screen, ScreenChoice::FullScreen);
+    ASSERT_TRUE(line.scale);
+    EXPECT_DOUBLE_EQ(*line.scale, 1.5);
+    EXPECT_EQ(line.level, 12);
+    EXPECT_EQ(line.frameLimit, 40);
+    EXPECT_TRUE(line.fixedStep);
+    EXPECT_EQ(line.inputScriptPath, "in.txt");
+    EXPECT_EQ(line.screenshotPath, "out.png");
+    EXPECT_TRUE(line.showHelp);
+    EXPECT_TRUE(line.showVersion);
+
+    auto plain = parse({ "quillory", "--windowed" });
+    EXPECT_EQ(plain.screen, ScreenChoice::Windowed);
+    EXPECT_TRUE(plain.dataPath.empty());
+    EXPECT_FALSE(plain.frameLimit);
+    EXPECT_FALSE(plain.fixedStep);
+}
+
+TEST(CommandLine, BadOrMissingValuesAreIgnored)
+{
+    const std::vector<std::vector<const char*>> cases = {
+        { "quillory", "--frames" },
+        { "quillory", "--frames", "0" },
+        { "quillory", "--frames", "-5" },
+        { "quillory", "--frames", "12x" },
+        { "quillory", "--frames", "99999999999999999999999" },
+        { "quillory", "--scale", "abc" },
+        { "quillory", "--scale", "0.5" },
+        { "quillory", "--scale", "nan" },
+        { "quillory", "--scale", "inf" },
+        { "quillory", "--level", "" },
+        { "quillory", "--level", "0" },
+    };
+    for (const auto& words : cases) {
+        auto line = parse(words);
+        EXPECT_FALSE(line.frameLimit) << words.back();
+        EXPECT_FALSE(line.scale) << words.back();
+        EXPECT_FALSE(line.level) << words.back();
+    }
+    // A value is taken as a value, never as an option of its own.
+    auto line = parse({ "quillory", "--input", "--fixed-step" });
+    EXPECT_EQ(line.inputScriptPath, "--fixed-step");
+    EXPECT_FALSE(line.fixedStep);
+    // No words at all, or only null ones, give the defaults.
+    EXPECT_FALSE(parseCommandLine(0, nullptr).hardwareOff);
+    const char* nothing[] = { nullptr, nullptr };
+    EXPECT_FALSE(parseCommandLine(2, nothing).hardwareOff);
+}

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The data pack check: `quillory-data check` passes over the built Resources.dll and
+# `quillory-data list` lists it; then each fault of a small table, made in a copy of the
+# pack folder, must fail the check with its own line on standard error.
+set -euo pipefail
+
+bin=${QUILLORY_BINARY_DIR:?}
+src=${QUILLORY_SOURCE_DIR:?}
+tool="$bin/tools/quillory-data/quillory-data"
+[ -x "$tool" ] || { echo "no $tool: build the project first"; exit 1; }
+
+work=$(mktemp -d "$bin/data_check.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+pack="$bin/Resources.dll"
+folder="$bin/pack"
+if [ ! -f "$pack" ]; then
+    # A build that does not bake the data (the sanitizer build) bakes a pack here with its
+    # own bakers, so the check runs over the same files.
+    for baker in artbake/quillory-bake-art soundbake/quillory-bake-sound screenbake/quillory-bake-screens; do
+        [ -x "$bin/tools/$baker" ] || { echo "no $bin/tools/$baker: build the project first"; exit 1; }
+    done
+    folder="$work/pack"
+    mkdir "$folder"
+    "$bin/tools/artbake/quillory-bake-art" --data "$src/data/art" "$folder" >/dev/null
+    "$bin/tools/soundbake/quillory-bake-sound" "$folder" >/dev/null
+    "$bin/tools/screenbake/quillory-bake-screens" "$src/data/xui" "$folder"
+    pack="$work/Resources.dll"
+    "$tool" pack "$folder" "$pack"
+fi
+
+# The pack as built: no problem, nothing on standard error.
+if "$tool" check "$pack" >"$work/out" 2>"$work/err"; then
+    grep -q "no problems" "$work/out" || fail "check printed no summary: $(cat "$work/out")"
+    [ ! -s "$work/err" ] || fail "a passing check wrote on standard error: $(head -3 "$work/err")"
+else
+    fail "check of the built pack failed: $(head -20 "$work/err")"
+fi
+"$tool" list "$pack" >"$work/list" || fail "list of the built pack failed"
+for name in envs.kxe exitfullscreen.png splash.jpg fnt_body.png cardfree.wav solitaire2.ogg; do
+    grep -qi " $name\$" "$work/list" || fail "list does not show $name"
+done
+
+# One fault per row, fields split at '@': a name, a shell command run inside a copy of
+# the pack folder, and a piece of the line the check must print for it.
+faults=(
+    "track renamed@sed -i 's/name=\"ispy\"/name=\"ispy2\"/' envs.kxe@one track \"ispy\", it has 0"
+    "sound missing@rm cardfree.wav@sfx \"cardfree.wav\" is missing or does not decode"
+    "picture cut short@head -c 300 btn_hint_normal.png >cut && mv cut btn_hint_normal.png@texture \"btn_hint_normal.png\" is missing or does not decode"
+    "font strip without glyph gaps@cp lvl_bar.png fnt_small.png@font strip \"fnt_small.png\" does not yield exactly the 94 glyphs"
+    "bonus label missing@sed -i '/cardscreen_bonustext/d' envs.kxe@element 2 after the card board must be the bonus label"
+    "texture used before it is declared@sed -i 's/tex=\"lvl_bar_tex\"/tex=\"env0_back_tex\"/' envs.kxe@image tex=\"env0_back_tex\" names no texture declared before it"
+    "broken XML@head -c 5000 envs.kxe >cut && mv cut envs.kxe@envs.kxe: is no xui document"
+    "background image not at layout child 1@sed -i '/cardscreen_ground/d' envs.kxe@backimage must name the card screen's background image"
+    "screen fader before the frames@sed -i 's|^<kx:screenfader.*|&\\n<frame x=\"0\" y=\"0\" w=\"800\" h=\"600\"/>|' envs.kxe@the screen fader is frame #0"
+    "distributor picture renamed@sed -i 's/uri=\"distributor.jpg\"/uri=\"logo.jpg\"/' envs.kxe@start-up picture 1 must use the texture uri \"distributor.jpg\""
+    "exit-full-screen image missing@sed -i '/id=\"exitfullscreen\"/d' envs.kxe@no exit-full-screen image"
+    "eleven chapters@sed -i '/texback=\"env11_back_tex\"/d' envs.kxe@must hold 12 kx:environment children, it holds 11"
+    "hint button without its disabled picture@sed -i 's/texdisabled=\"btn_hint_disabled_tex\"//' envs.kxe@kx:hintbutton has no texdisabled"
+    "second cursor@sed -i 's|^<cursor shape=\"arrow\"/>|&<cursor/>|' envs.kxe@exactly one cursor, it holds 2"
+    "document with another root@echo '<screen/>' >extra.kxe@extra.kxe: is no xui document: the root element is not xui"
+    "environment document missing@rm envs.kxe@the environment document is missing"
+)
+for row in "${faults[@]}"; do
+    IFS='@' read -r what command expected <<<"$row"
+    copy="$work/fault"
+    rm -rf "$copy"
+    cp -r "$folder" "$copy"
+    (cd "$copy" && eval "$command")
+    if "$tool" check "$copy" >"$work/out" 2>"$work/err"; then
+        fail "$what: the check passed"
+    elif ! grep -qF -- "$expected" "$work/err"; then
+        fail "$what: no line with '$expected' in: $(head -5 "$work/err" | tr '\n' ' ')"
+    fi
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
+echo "data check: the built pack passes and ${#faults[@]} faults are caught"

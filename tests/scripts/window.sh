@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Under an X server of its own, the game opens a window titled "Quillory", and closing that
+# window the way a window manager does ends the game with exit code 0 within a few seconds.
+set -uo pipefail
+# Sanitized builds: leaks inside SDL itself are not the game's.
+export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+game="$QUILLORY_BINARY_DIR/quillory"
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cc -O2 "$QUILLORY_SOURCE_DIR/tests/helpers/close-window.c" -o "$work/close-window" -lX11 \
+  || fail "the close-window helper did not build"
+
+# A display of our own: a number nobody uses, and an X server that is still ours once it
+# answers (another run may have taken the same number a moment earlier).
+display=""
+for n in $(seq 140 199); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  if kill -0 "$xvfb_pid" 2>/dev/null && DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1; then
+    display=$n
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+done
+[ -n "$display" ] || fail "no X server of our own could be started"
+export DISPLAY=":$display"
+
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg" "$game" -hwoff \
+  >"$work/game.log" 2>&1 &
+game_pid=$!
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Quillory$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled Quillory appeared"
+[ "$(xdotool getwindowname "$window")" = "Quillory" ] || fail "the window is not titled Quillory"
+
+"$work/close-window" "$window" || fail "the close request could not be sent"
+ended=""
+for _ in $(seq 50); do
+  if ! kill -0 "$game_pid" 2>/dev/null || grep -q '^State:.*Z' "/proc/$game_pid/status" 2>/dev/null; then
+    ended=yes
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$ended" ] || fail "the game did not end within 5 seconds of closing its window"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" = 0 ] || { cat "$work/game.log" >&2; fail "the game ended with exit code $status"; }
+echo "window: all checks passed"

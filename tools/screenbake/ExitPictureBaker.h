@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace quillory {
+
+// Draws the small badge that the game shows in the top right corner while it runs full
+// screen: a walnut tile with a brass rim and four corner brackets pointing inwards, the
+// usual sign for "back to a window". Written as a PNG with alpha, replaced atomically.
+class ExitPictureBaker {
+public:
+    static constexpr int Size = 34;
+
+    static bool bake(const std::string& path, std::string& error);
+};
+
+}

@@ -1,0 +1,165 @@
+// quillory-preview-screen PACK OUT.bmp [CHAPTER] [--paused | --cleared]
+//
+// Renders the card screen of the pack's environment document at 800x600 with the game's
+// loader and render pass, dressed in one chapter's table, plate and card backs, with a few
+// cards laid out on the board. Until every game class exists, the game tags of the card
+// screen are shown through the framework classes they derive from (a hint button as a
+// button, a matches label as a label), so the picture shows the positions and pictures the
+// document gives them.
+
+#include "platform/Painter.h"
+#include "platform/ResourceLibrary.h"
+#include "platform/Surface.h"
+#include "xui/Container.h"
+#include "xui/Document.h"
+#include "xui/Finder.h"
+#include "xui/Image.h"
+#include "xui/InvalidationTraversal.h"
+#include "xui/Label.h"
+#include "xui/RectList.h"
+#include "xui/RenderTraversal.h"
+#include "xui/Score.h"
+#include "xui/UpdateTraversal.h"
+#include "xui/XuiLoader.h"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace quillory;
+
+namespace {
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The document with the card screen's game tags written as their framework bases, and a
+// sample deal of cards on the board.
+std::string previewText(std::string text)
+{
+    for (const char* button : { "hintbutton", "undobutton", "shufflebutton", "menubutton", "pausebutton" })
+        replaceAll(text, std::string("<kx:") + button, "<button");
+    replaceAll(text, "<kx:matchesavailablelabel", "<label caption=\"7\"");
+    replaceAll(text, "<kx:levelnolabel", "<label caption=\"15\"");
+    // Cards: two overlapping rows of backs, a face-up row and the three reserves' places.
+    // The chapter's card backs are declared after the card screen; the design's own back
+    // stands in for them here.
+    const std::string back = "classic_back_tex";
+    std::string cards;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 9; ++column) {
+            const int x = 130 + column * 62 + (row % 2) * 31;
+            const int y = 40 + row * 56;
+            const std::string tex = row == 2 ? (column % 3 == 0 ? "classic_joker_tex" : column % 3 == 1 ? "classic_key_tex" : "classic_front_tex") : back;
+            cards += "<image x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" tex=\"" + tex + "\"/>";
+        }
+    for (int i = 0; i < 4; ++i)
+        cards += "<image x=\"" + std::to_string(200 + i * 80) + "\" y=\"330\" tex=\"classic_"
+            + (i == 0 ? "pileplate" : "reserveplate") + "_tex\"/>";
+    cards += "<image x=\"560\" y=\"330\" tex=\"classic_undoplate_tex\"/><image x=\"630\" y=\"330\" tex=\"classic_undoplate_tex\"/>";
+    const std::string board = "<kx:cardboard id=\"cardboard\"";
+    const size_t at = text.find(board);
+    if (at != std::string::npos) {
+        const size_t end = text.find("/>", at);
+        text.replace(end, 2, ">" + cards + "</kx:cardboard>");
+        text.replace(at, board.size(), "<container id=\"cardboard\"");
+        replaceAll(text, "</kx:cardboard>", "</container>");
+    }
+    return text;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: quillory-preview-screen PACK OUT.bmp [CHAPTER] [--paused | --cleared]\n");
+        return 2;
+    }
+    const int chapter = argc > 3 ? std::atoi(argv[3]) % 12 : 0;
+    const std::string state = argc > 4 ? argv[4] : "";
+    const bool paused = state == "--paused";
+    const bool cleared = state == "--cleared";
+    if (!ResourceLibrary::instance().open(argv[1])) {
+        std::fprintf(stderr, "quillory-preview-screen: cannot open %s\n", argv[1]);
+        return 1;
+    }
+    const uint8_t* data = nullptr;
+    int32_t size = 0;
+    if (!ResourceLibrary::instance().findData("envs.kxe", data, size)) {
+        std::fprintf(stderr, "quillory-preview-screen: no envs.kxe in %s\n", argv[1]);
+        return 1;
+    }
+    const std::string text = previewText(std::string(reinterpret_cast<const char*>(data), size));
+    std::unique_ptr<Document> document = loadDocumentFromMemory(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (!document) {
+        std::fprintf(stderr, "quillory-preview-screen: the environment document does not load\n");
+        return 1;
+    }
+
+    // The start-up pictures are hidden once the start-up sequence is over.
+    for (int i = 0; i < 2; ++i)
+        if (Element* picture = Finder::findNth(document.get(), Image::Kind, i))
+            picture->clearFlags(FlagsVisible);
+    // The layout is the first container; the chapter dresses its table and plate.
+    auto* layout = static_cast<Container*>(Finder::findFirst(document.get(), Container::Kind));
+    if (!layout || layout->count() < 3) {
+        std::fprintf(stderr, "quillory-preview-screen: no card screen layout\n");
+        return 1;
+    }
+    Surface back;
+    Surface plate;
+    back.loadImage("env" + std::to_string(chapter) + "_back.jpg");
+    plate.loadImage("env" + std::to_string(chapter) + "_plate.png");
+    if (layout->childAt(1)->isKindOf(Image::Kind))
+        static_cast<Image*>(layout->childAt(1))->setTexture(&back);
+    // The plate is the first image of the table container at child 2.
+    auto* table = layout->childAt(2);
+    if (auto* plateImage = static_cast<Image*>(Finder::findFirst(table, Image::Kind)))
+        plateImage->setTexture(&plate);
+    if (auto* score = Finder::findFirst<Score>(document.get()))
+        score->setScore(123450);
+    if (paused) {
+        // What the pause button does: the board and the table go, the pause panel shows.
+        table->clearFlags(FlagsVisible);
+        for (Element* container : Finder::findAll(document.get(), Container::Kind))
+            if (container != layout && container->parent() == document.get())
+                container->setFlags(FlagsVisible, true);
+        if (Element* board = Finder::findNth(document.get(), Container::Kind, 3))
+            board->clearFlags(FlagsVisible);
+    }
+
+    if (cleared) {
+        // The two end messages as the board shows them when it is cleared.
+        for (Element* element : Finder::findAll(document.get(), Label::Kind)) {
+            auto* label = static_cast<Label*>(element);
+            if (label->caption().rfind("Board", 0) == 0 || label->caption().rfind("+ 10", 0) == 0)
+                label->setFlags(FlagsVisible, true);
+        }
+    }
+
+    Surface canvas(Surface::createCanvas(800, 600));
+    SDL_FillRect(canvas.surface(), nullptr, SDL_MapRGBA(canvas.surface()->format, 0, 0, 0, 255));
+    document->invalidateAll();
+    UpdateTraversal(0.0f).run(document.get());
+    InvalidationTraversal().run(document.get());
+    {
+        Painter painter(canvas);
+        painter.setClip(RectList::Canvas);
+        RenderTraversal(painter).run(document.get());
+    }
+    SDL_SetClipRect(canvas.surface(), nullptr);
+    if (SDL_SaveBMP(canvas.surface(), argv[2]) != 0) {
+        std::fprintf(stderr, "quillory-preview-screen: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    document.reset();
+    ResourceLibrary::instance().close();
+    return 0;
+}

@@ -12,7 +12,12 @@ namespace quillory {
 // Proves that a dealt level can be cleared: a depth-first search over the moves the game
 // allows (free pairs, the reserves' top cards, stock deals and recycling, jokers, keys with
 // locks, magnets), with moves that cannot spoil anything taken at once and positions seen
-// before skipped. The level is cleared when no Fixed or Random card is left on the board.
+// before skipped. The level is cleared when no Fixed or Random card is left on the board,
+// which is when the board itself ends the level.
+//
+// FIXME: the match rules are modelled here rather than played through the board's presses,
+// which need the undo box's flights and the frame cycle to settle; they follow
+// CardBoard::matchKind and the undo box's taking in of pairs and must change with them.
 class LevelSolver {
 public:
     struct Result {

@@ -81,7 +81,12 @@ namespace {
 
     int cardHitTextures(const Widget& widget, const Surface* textures[2])
     {
-        textures[0] = &static_cast<const Card&>(widget).cardImage();
+        // The kind number alone does not make a widget a card: one that only claims the
+        // kind has no picture to be hit on.
+        const auto* card = dynamic_cast<const Card*>(&widget);
+        if (!card)
+            return 0;
+        textures[0] = &card->cardImage();
         return 1;
     }
 

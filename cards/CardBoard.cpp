@@ -6,6 +6,7 @@
 #include "cards/CardPile.h"
 #include "cards/CardSet.h"
 #include "cards/CardValues.h"
+#include "cards/Dealer.h"
 #include "cards/UndoBox.h"
 #include "platform/Font.h"
 #include "platform/Painter.h"
@@ -178,6 +179,33 @@ void CardBoard::playRecycleSound()
 void CardBoard::playCompletedSound()
 {
     play(BoardSound::Completed);
+}
+
+// Dealing.
+
+void CardBoard::setDifficulty(int difficulty)
+{
+    m_difficulty = difficulty;
+    for (Widget* child : children()) {
+        if (!isCard(child))
+            continue;
+        auto* card = static_cast<Card*>(child);
+        if (card->category() == CardCategory::Random) {
+            card->setValue(0);
+            card->setSuit(Suit::None);
+        }
+    }
+    deal();
+}
+
+void CardBoard::deal()
+{
+    Dealer::deal(*this);
+}
+
+void CardBoard::shuffleValues()
+{
+    Dealer::shuffleValues(*this);
 }
 
 // The card list and freeness.

@@ -139,6 +139,13 @@ public:
     int seed() const { return m_seed; }
     void setDifficultyValue(int difficulty) { m_difficulty = difficulty; }
     int difficulty() const { return m_difficulty; }
+    // Stores the difficulty, takes the dealt values back from the board's Random cards
+    // (the pile's keep theirs) and deals again.
+    void setDifficulty(int difficulty);
+    // Deals the Random cards that hold no value yet, then makes the deal playable.
+    void deal();
+    // Redistributes values and suits among the Random cards still in play.
+    void shuffleValues();
     // Leaving a level: links to its pile and undo box go, and so do hover and selection.
     void resetForLevel();
     // The level's end: no hover, no selection, no shaking.

@@ -1,0 +1,89 @@
+#include "cards/LevelInstaller.h"
+
+#include "cards/Card.h"
+#include "cards/CardBoard.h"
+#include "cards/CardPile.h"
+#include "cards/UndoBox.h"
+#include "xui/Document.h"
+#include "xui/Finder.h"
+
+#include <vector>
+
+namespace quillory {
+
+namespace {
+
+    // Moves `widget` to the end of its parent's children when the parent is a container,
+    // so it is drawn above the cards.
+    void raise(Widget* widget)
+    {
+        if (!widget || !widget->parent() || !widget->parent()->isKindOf(Container::Kind))
+            return;
+        static_cast<Container*>(widget->parent())->moveToEnd(widget);
+    }
+
+    void moveChildren(Container& from, Container& to)
+    {
+        std::vector<Widget*> moving = from.children();
+        for (Widget* child : moving) {
+            from.remove(child);
+            to.add(child);
+        }
+    }
+
+}
+
+void LevelInstaller::uninstall(CardBoard& board, Document& previous)
+{
+    // Shake doubles are the board's own stand-ins, not part of the level.
+    board.stopAllShakes();
+    board.resetForLevel();
+    board.clearGhosts();
+    auto* home = static_cast<CardBoard*>(Finder::findFirst(&previous, CardBoard::Kind));
+    std::vector<Widget*> leaving;
+    for (Widget* child : board.children()) {
+        if (child->isKindOf(Card::Kind) || child->isKindOf(CardPile::Kind) || child->isKindOf(UndoBox::Kind))
+            leaving.push_back(child);
+    }
+    for (Widget* child : leaving) {
+        board.remove(child);
+        if (home) {
+            home->add(child);
+        } else {
+            // Without a board of its own the document still owns what came from it.
+            previous.keepElement(std::unique_ptr<Element>(child));
+        }
+    }
+}
+
+bool LevelInstaller::install(CardBoard& board, Document& level, CardSet* design)
+{
+    auto* source = static_cast<CardBoard*>(Finder::findFirst(&level, CardBoard::Kind));
+    if (!source)
+        return false;
+    board.setSeed(source->seed());
+    board.setDifficulty(source->difficulty());
+
+    auto* pile = static_cast<CardPile*>(Finder::findFirst(&level, CardPile::Kind));
+    auto* undoBox = static_cast<UndoBox*>(Finder::findFirst(&level, UndoBox::Kind));
+    raise(pile);
+    raise(undoBox);
+
+    moveChildren(*source, board);
+    for (Widget* child : board.children()) {
+        if (child->isKindOf(Card::Kind))
+            static_cast<Card*>(child)->setCardSet(design);
+    }
+    if (pile) {
+        pile->setCardSet(design);
+        pile->setBoard(&board);
+        board.setPile(pile);
+    }
+    if (undoBox) {
+        undoBox->setCardSet(design);
+        board.setUndoBox(undoBox);
+    }
+    return true;
+}
+
+}

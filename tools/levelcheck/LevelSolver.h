@@ -1,0 +1,82 @@
+#pragma once
+
+#include "LevelModel.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace quillory {
+
+// Proves that a dealt level can be cleared: a depth-first search over the moves the game
+// allows (free pairs, the reserves' top cards, stock deals and recycling, jokers, keys with
+// locks, magnets), with moves that cannot spoil anything taken at once and positions seen
+// before skipped. The level is cleared when no Fixed or Random card is left on the board,
+// which is when the board itself ends the level.
+//
+// FIXME: the match rules are modelled here rather than played through the board's presses,
+// which need the undo box's flights and the frame cycle to settle; they follow
+// CardBoard::matchKind and the undo box's taking in of pairs and must change with them.
+class LevelSolver {
+public:
+    struct Result {
+        bool cleared { false };
+        // Positions looked at, and whether the search ran out of its budget.
+        uint64_t positions { 0 };
+        bool exhausted { false };
+        // The moves of the clearing line, in order, as readable words.
+        std::vector<std::string> line;
+    };
+
+    explicit LevelSolver(const LevelModel& model, uint64_t budget = 4'000'000);
+    Result solve();
+
+private:
+    struct Position {
+        // Per board place the card lying there, or -1.
+        std::vector<int16_t> places;
+        std::array<std::vector<int16_t>, 4> pile;
+    };
+
+    enum class MoveKind { Pair, KeyAndLock, Joker, Magnet, Deal, Recycle };
+
+    // A card that can be pressed now: on a board place, or on top of reserve 1..3.
+    struct Item {
+        int place { -1 };
+        int reserve { 0 };
+        int card { -1 };
+    };
+
+    struct Move {
+        MoveKind kind;
+        Item a;
+        Item b;
+        int score { 0 };
+    };
+
+    bool search(Position& position, int depth);
+    bool cleared(const Position& position) const;
+    bool hopeless(const Position& position) const;
+    bool isFree(const Position& position, int place) const;
+    std::vector<Item> freeItems(const Position& position) const;
+    std::vector<Move> moves(const Position& position) const;
+    bool takeSafeMoves(Position& position, std::vector<std::string>& taken) const;
+    void apply(Position& position, const Move& move) const;
+    void removeItem(Position& position, const Item& item) const;
+    int uncovering(const Position& position, int place) const;
+    uint64_t hashOf(const Position& position) const;
+    std::string describe(const Move& move) const;
+    bool isPlaying(int card) const { return isPlayingCard(m_model.cards[static_cast<size_t>(card)].category); }
+    int valueOf(int card) const { return m_model.cards[static_cast<size_t>(card)].value; }
+    CardCategory categoryOf(int card) const { return m_model.cards[static_cast<size_t>(card)].category; }
+
+    const LevelModel& m_model;
+    uint64_t m_budget;
+    uint64_t m_positions { 0 };
+    bool m_exhausted { false };
+    std::unordered_set<uint64_t> m_seen;
+    std::vector<std::string> m_line;
+};
+
+}

@@ -1,0 +1,122 @@
+// quillory-levelcheck [--verbose] [--budget POSITIONS] LEVEL.kxl...: installs each level on a card board, deals
+// it with its own seed (the playability pass included), deals the stock's first three
+// cards as the opening does, and searches for a way to clear it. Prints one line per
+// level; exits with 1 when any level cannot be shown to clear.
+
+#include "LevelModel.h"
+#include "LevelSolver.h"
+#include "cards/Card.h"
+#include "cards/CardBoard.h"
+#include "cards/CardPile.h"
+#include "cards/LevelInstaller.h"
+#include "cards/PlainCardDesign.h"
+#include "xui/Document.h"
+#include "xui/XuiLoader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+using namespace quillory;
+
+namespace {
+
+// Positions the search may look at per level before it gives up. Shipped levels clear
+// well within it; a level that needs more is too tangled to be sure of.
+constexpr uint64_t kDefaultBudget = 400'000;
+
+struct Checked {
+    bool ok { false };
+    std::string text;
+};
+
+Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
+{
+    std::string absolute = std::filesystem::absolute(path).string();
+    std::unique_ptr<Document> level = loadDocument(absolute);
+    if (!level)
+        return { false, "cannot be loaded" };
+
+    PlainCardDesign design;
+    Document screen;
+    auto* board = new CardBoard;
+    board->setAutoBounds(false, false, false, false);
+    board->setRect(0, 0, 800, 600, Notify::No);
+    screen.add(board);
+    if (!LevelInstaller::install(*board, *level, &design.set()))
+        return { false, "holds no card board" };
+    if (board->seed() == 0)
+        return { false, "has seed 0, so every deal differs" };
+    // The board matches nothing without a box to take the pairs.
+    if (!board->undoBox())
+        return { false, "has no undo box, so no pair can be taken" };
+
+    // As the opening does: the deal, then the stock's first three cards onto the reserves.
+    board->deal();
+    int stock = 0;
+    if (CardPile* pile = board->pile()) {
+        stock = pile->cardCount();
+        pile->deal();
+        pile->update(CardPile::DealDuration);
+    }
+    int undealt = 0;
+    for (Card* card : board->allCards())
+        undealt += card->category() == CardCategory::Random && card->value() == 0;
+
+    LevelModel model;
+    std::string problem;
+    if (!LevelModel::fromBoard(*board, model, problem))
+        return { false, problem };
+    LevelSolver solver(model, budget);
+    LevelSolver::Result result = solver.solve();
+
+    const int boardCards = static_cast<int>(model.placeCards.size());
+    std::string text = std::to_string(boardCards) + " cards, " + std::to_string(stock) + " in the stock, depth "
+        + std::to_string(model.stackingDepth) + ", seed " + std::to_string(board->seed()) + ", difficulty "
+        + std::to_string(board->difficulty()) + ", " + std::to_string(result.positions) + " positions searched: ";
+    if (undealt > 0)
+        text += std::to_string(undealt) + " card left without a value; ";
+    if (result.cleared) {
+        text += "clears in " + std::to_string(result.line.size()) + " moves";
+    } else {
+        text += result.exhausted ? "NOT SHOWN to clear (search budget used up)" : "CANNOT be cleared";
+    }
+    if (verbose && result.cleared) {
+        for (const std::string& move : result.line)
+            text += "\n    " + move;
+    }
+    LevelInstaller::uninstall(*board, *level);
+    return { result.cleared && undealt == 0, text };
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    bool verbose = false;
+    uint64_t budget = kDefaultBudget;
+    int failures = 0;
+    int checked = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--verbose") == 0) {
+            verbose = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
+            budget = std::strtoull(argv[++i], nullptr, 10);
+            continue;
+        }
+        Checked result = checkLevel(argv[i], verbose, budget);
+        std::printf("%s: %s\n", std::filesystem::path(argv[i]).filename().c_str(), result.text.c_str());
+        ++checked;
+        failures += result.ok ? 0 : 1;
+    }
+    if (checked == 0) {
+        std::fprintf(stderr, "usage: quillory-levelcheck [--verbose] [--budget POSITIONS] LEVEL.kxl...\n");
+        return 2;
+    }
+    std::printf("%d of %d levels clear\n", checked - failures, checked);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,246 @@
+#include "LevelLayout.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace quillory {
+
+namespace {
+
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr int kCardW = 52;
+    constexpr int kCardH = 80;
+    // Cards stay on the table's felt, below the row of the pile and the undo box and
+    // above the button bar.
+    constexpr double kTop = 104;
+    constexpr double kBottom = 486;
+    constexpr double kLeft = 20;
+    constexpr double kRight = 780;
+    // The card screen shows the matches count and the clock on the table's lower edge;
+    // no card may hide them.
+    struct Zone {
+        double left, top, right, bottom;
+    };
+    constexpr Zone kDisplays[] = {
+        { 326, 438, 474, 488 },
+        { 624, 436, 742, 488 },
+    };
+    // Where the stock and the undo box stand: centres of their rectangles.
+    constexpr int kPileX = 150;
+    constexpr int kPileY = 54;
+    constexpr int kUndoX = 712;
+    constexpr int kUndoY = 54;
+
+    std::vector<double> numbers(std::istringstream& in)
+    {
+        std::vector<double> values;
+        double v;
+        while (in >> v)
+            values.push_back(v);
+        return values;
+    }
+
+    double arg(const std::vector<double>& a, size_t i, double fallback)
+    {
+        return i < a.size() ? a[i] : fallback;
+    }
+
+    void add(LevelLayout& level, double x, double y, double rotate)
+    {
+        level.cards.push_back({ x, y, rotate, {} });
+    }
+
+    // Each shape appends its cards in drawing order, bottom first.
+    bool addShape(LevelLayout& level, const std::string& shape, const std::vector<double>& a)
+    {
+        if (shape == "card" && a.size() >= 2) {
+            add(level, a[0], a[1], arg(a, 2, 0));
+        } else if ((shape == "joker" || shape == "key" || shape == "lock" || shape == "magnet") && a.size() >= 2) {
+            add(level, a[0], a[1], arg(a, 2, 0));
+            level.cards.back().category = shape;
+        } else if (shape == "row" && a.size() >= 4) {
+            // row CX CY COUNT DX [DY] [ROTATE]
+            const int n = static_cast<int>(a[2]);
+            const double dy = arg(a, 4, 0);
+            for (int i = 0; i < n; ++i) {
+                double t = i - (n - 1) / 2.0;
+                add(level, a[0] + t * a[3], a[1] + t * dy, arg(a, 5, 0));
+            }
+        } else if (shape == "grid" && a.size() >= 6) {
+            // grid CX CY COLUMNS ROWS DX DY: rows from the top, each drawn over the one above.
+            const int cols = static_cast<int>(a[2]);
+            const int rows = static_cast<int>(a[3]);
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < cols; ++c)
+                    add(level, a[0] + (c - (cols - 1) / 2.0) * a[4], a[1] + (r - (rows - 1) / 2.0) * a[5], 0);
+            }
+        } else if (shape == "pyramid" && a.size() >= 5) {
+            // pyramid CX BASEY ROWS DX DY: the widest row first, each row above covering
+            // the gaps of the row below.
+            const int rows = static_cast<int>(a[2]);
+            for (int r = 0; r < rows; ++r) {
+                const int n = rows - r;
+                for (int i = 0; i < n; ++i)
+                    add(level, a[0] + (i - (n - 1) / 2.0) * a[3], a[1] - r * a[4], 0);
+            }
+        } else if (shape == "tower" && a.size() >= 5) {
+            // tower X Y COUNT DX DY [ROTATE STEP]: a stack, each card moved by (DX, DY).
+            const int n = static_cast<int>(a[2]);
+            for (int i = 0; i < n; ++i)
+                add(level, a[0] + i * a[3], a[1] + i * a[4], i * arg(a, 5, 0));
+        } else if ((shape == "ring" || shape == "fan") && a.size() >= 6) {
+            // ring CX CY RADIUS COUNT FROM TO: cards on an arc, angles in degrees counted
+            // counter-clockwise from straight up, each turned to follow the arc. A ring
+            // leaves out the end point; a fan includes both ends.
+            const int n = static_cast<int>(a[3]);
+            const double from = a[4];
+            const double to = a[5];
+            const double steps = shape == "ring" ? n : std::max(1, n - 1);
+            for (int i = 0; i < n; ++i) {
+                const double angle = from + (to - from) * i / steps;
+                const double rad = angle * kPi / 180.0;
+                add(level, a[0] - a[2] * std::sin(rad), a[1] - a[2] * std::cos(rad), angle);
+            }
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    std::string trim(const std::string& s)
+    {
+        size_t b = s.find_first_not_of(" \t\r");
+        size_t e = s.find_last_not_of(" \t\r");
+        return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+    }
+
+    std::string format(double v)
+    {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", std::round(v));
+        return text;
+    }
+
+}
+
+std::vector<LevelLayout> parseLevelLayouts(const std::string& text, const std::string& source,
+    std::vector<std::string>& errors)
+{
+    std::vector<LevelLayout> levels;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    auto complain = [&](const std::string& what) {
+        errors.push_back(source + ":" + std::to_string(lineNumber) + ": " + what);
+    };
+    while (std::getline(lines, line)) {
+        ++lineNumber;
+        line = trim(line.substr(0, line.find('#')));
+        if (line.empty())
+            continue;
+        if (line.front() == '[') {
+            int number = 0;
+            if (std::sscanf(line.c_str(), "[level %d]", &number) != 1 || number < 1) {
+                complain("expected [level N]");
+                continue;
+            }
+            levels.push_back({});
+            levels.back().number = number;
+            continue;
+        }
+        if (levels.empty()) {
+            complain("a line before the first [level N]");
+            continue;
+        }
+        LevelLayout& level = levels.back();
+        size_t equals = line.find('=');
+        if (equals != std::string::npos) {
+            std::string key = trim(line.substr(0, equals));
+            std::string value = trim(line.substr(equals + 1));
+            int number = std::atoi(value.c_str());
+            if (key == "seed")
+                level.seed = number;
+            else if (key == "difficulty")
+                level.difficulty = number;
+            else if (key == "stock")
+                level.stock = number;
+            else if (key == "undobox")
+                level.undoBox = value != "no";
+            else
+                complain("unknown setting " + key);
+            continue;
+        }
+        std::istringstream in(line);
+        std::string word;
+        in >> word;
+        if (word == "special") {
+            size_t index = 0;
+            std::string category;
+            in >> index >> category;
+            if (index >= level.cards.size()
+                || (category != "joker" && category != "key" && category != "lock" && category != "magnet")) {
+                complain("special needs the index of an earlier card and joker, key, lock or magnet");
+                continue;
+            }
+            level.cards[index].category = category;
+            continue;
+        }
+        if (!addShape(level, word, numbers(in)))
+            complain("unknown shape or missing numbers: " + line);
+    }
+    return levels;
+}
+
+std::string levelDocument(const LevelLayout& level)
+{
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\"?>\n";
+    out << "<xui>\n";
+    out << "  <kx:cardboard seed=\"" << level.seed << "\" difficulty=\"" << level.difficulty << "\">\n";
+    for (const LayoutCard& card : level.cards) {
+        out << "    <kx:card x=\"" << format(card.x - kCardW / 2.0) << "\" y=\"" << format(card.y - kCardH / 2.0)
+            << "\" w=\"" << kCardW << "\" h=\"" << kCardH << "\"";
+        double rotate = std::fmod(card.rotate, 360.0);
+        if (std::fabs(rotate) > 0.01)
+            out << " rotate=\"" << format(rotate) << "\"";
+        out << " orientation=\"facedown\"";
+        if (!card.category.empty())
+            out << " category=\"" << card.category << "\"";
+        out << "/>\n";
+    }
+    if (level.stock > 0)
+        out << "    <kx:cardpile x=\"" << kPileX << "\" y=\"" << kPileY << "\" cards=\"" << level.stock << "\"/>\n";
+    if (level.undoBox)
+        out << "    <kx:undobox x=\"" << kUndoX << "\" y=\"" << kUndoY << "\" alignment=\"horizontal\" spacing=\"0\"/>\n";
+    out << "  </kx:cardboard>\n";
+    out << "</xui>\n";
+    return out.str();
+}
+
+std::vector<std::string> checkLayoutBounds(const LevelLayout& level)
+{
+    std::vector<std::string> problems;
+    const std::string where = "level " + std::to_string(level.number);
+    if (level.seed == 0)
+        problems.push_back(where + ": the seed must not be 0, or every deal differs");
+    for (size_t i = 0; i < level.cards.size(); ++i) {
+        const LayoutCard& card = level.cards[i];
+        const double rad = std::round(card.rotate) * kPi / 180.0;
+        const double halfW = (kCardW * std::fabs(std::cos(rad)) + kCardH * std::fabs(std::sin(rad))) / 2.0;
+        const double halfH = (kCardW * std::fabs(std::sin(rad)) + kCardH * std::fabs(std::cos(rad))) / 2.0;
+        const double x = std::round(card.x);
+        const double y = std::round(card.y);
+        if (x - halfW < kLeft || x + halfW > kRight || y - halfH < kTop || y + halfH > kBottom)
+            problems.push_back(where + ": card " + std::to_string(i) + " at (" + format(card.x) + ", "
+                + format(card.y) + ") leaves the board area");
+        for (const Zone& zone : kDisplays) {
+            if (x + halfW > zone.left && x - halfW < zone.right && y + halfH > zone.top && y - halfH < zone.bottom)
+                problems.push_back(where + ": card " + std::to_string(i) + " at (" + format(card.x) + ", "
+                    + format(card.y) + ") hides the matches count or the clock");
+        }
+    }
+    return problems;
+}
+
+}

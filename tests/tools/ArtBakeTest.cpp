@@ -14,6 +14,7 @@
 #include <expat.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -295,6 +296,25 @@ TEST_F(ArtBakeTest, EveryCardSetHasItsTexturesInTheSizesTheCardsUse)
                     << id << " value row " << row << " column " << column;
         for (int row = 0; row < 5; ++row)
             EXPECT_TRUE(rowInked(suits, 0, row * suits->h / 5, suits->w, suits->h / 5)) << id << " suit row " << row;
+        // The glow ring fades out in a bright colour: its faint pixels are stored with straight
+        // colour, so the game's blending shows a bright haze. Colour left premultiplied by
+        // the drawing's alpha would come out dark, and the glow would look like a smudge.
+        SDL_Surface* glow = t["texselect"].get();
+        int faint = 0;
+        int darkFaint = 0;
+        for (int y = 0; y < glow->h; ++y) {
+            for (int x = 0; x < glow->w; ++x) {
+                uint32_t pixel = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glow->pixels) + static_cast<size_t>(y) * glow->pitch)[x];
+                uint32_t alpha = pixel >> 24;
+                if (alpha < 16 || alpha > 96)
+                    continue;
+                uint32_t brightest = std::max({ pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF });
+                ++faint;
+                darkFaint += brightest < 160 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(faint, 0) << id << " select glow has no faint edge";
+        EXPECT_EQ(darkFaint, 0) << id << " select glow has dark faint pixels";
         // Plates: a card at (5, 5) of the stock and reserve plates fits on them; the undo
         // bar covers the undo plate exactly and the card fits at the plate margins.
         for (const char* plate : { "texpileplate", "texreserveplate" }) {

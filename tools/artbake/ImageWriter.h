@@ -12,7 +12,8 @@ class ImageWriter {
 public:
     explicit ImageWriter(std::string folder);
 
-    // A PNG with its alpha channel.
+    // A PNG in straight (not premultiplied) colour: RGBA when any pixel is translucent, RGB
+    // when the whole picture is opaque, so the game gets a surface without alpha for it.
     bool writePng(const Canvas& canvas, const std::string& name);
     // An opaque JPEG (the canvas is expected to be opaque already).
     bool writeJpeg(const Canvas& canvas, const std::string& name, int quality = 90);

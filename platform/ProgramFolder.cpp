@@ -30,10 +30,14 @@ std::string programFolder()
 
 std::string defaultDataPackPath()
 {
-    std::string beside = programFolder() + "Resources.dll";
+    // Beside the program (a build folder), then the data folder of the prefix the program was
+    // installed under (so an installed tree can be moved), then the configured data folder.
     struct stat info {};
-    if (::stat(beside.c_str(), &info) == 0)
-        return beside;
+    for (std::string candidate : { programFolder() + "Resources.dll",
+             programFolder() + "../share/quillory/Resources.dll" }) {
+        if (::stat(candidate.c_str(), &info) == 0)
+            return candidate;
+    }
     return std::string(QUILLORY_DATA_DIR) + "/Resources.dll";
 }
 

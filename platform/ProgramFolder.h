@@ -9,7 +9,8 @@ namespace quillory {
 std::string programFolder();
 
 // Where the data pack is looked for when no --data option is given: "Resources.dll" in the
-// program's folder when it exists, else the installed data folder's "Resources.dll".
+// program's folder when it exists, else in "../share/quillory/" from the program's folder
+// (an installed tree, wherever it was moved), else the configured data folder's.
 std::string defaultDataPackPath();
 
 }

@@ -30,3 +30,19 @@ TEST(ProgramFolder, DataPackBesideTheProgramComesFirst)
     ::unlink(beside.c_str());
     EXPECT_EQ(found, beside);
 }
+
+TEST(ProgramFolder, InstalledDataFolderBesideTheProgramsPrefixComesNext)
+{
+    std::filesystem::path shared = std::filesystem::path(programFolder()) / ".." / "share" / "quillory";
+    ASSERT_FALSE(std::filesystem::exists(shared / "Resources.dll")) << "a stray data pack in " << shared;
+    bool madeFolder = !std::filesystem::exists(shared);
+    std::filesystem::create_directories(shared);
+    writeBytes((shared / "Resources.dll").string(), { 'M', 'Z' });
+    std::string found = defaultDataPackPath();
+    std::filesystem::remove(shared / "Resources.dll");
+    if (madeFolder) {
+        std::filesystem::remove(shared);
+        std::filesystem::remove(shared.parent_path());
+    }
+    EXPECT_EQ(found, programFolder() + "../share/quillory/Resources.dll");
+}

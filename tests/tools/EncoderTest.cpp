@@ -72,14 +72,14 @@ TEST(WavEncoder, SdlReadsBackTheSamples)
     buffer.samples = { 0.0f, 0.5f, -0.5f, 1.7f, -3.0f }; // The last two clip.
     std::vector<uint8_t> bytes = encodeWav(buffer);
 
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 length = 0;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    ASSERT_NE(SDL_LoadWAV_RW(stream, 1, &spec, &data, &length), nullptr) << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    ASSERT_NE(SDL_LoadWAV_RW(stream, 1, &format, &data, &length), nullptr) << SDL_GetError();
+    EXPECT_EQ(format.freq, 44100);
+    EXPECT_EQ(format.channels, 1);
+    EXPECT_EQ(format.format, AUDIO_S16LSB);
     ASSERT_EQ(length, 10u);
     int16_t samples[5];
     std::memcpy(samples, data, sizeof samples);
@@ -94,12 +94,12 @@ TEST(WavEncoder, SdlReadsBackTheSamples)
 TEST(WavEncoder, KeepsStereoFrames)
 {
     std::vector<uint8_t> bytes = encodeWav(sine(2, 100, 440, 0.5f));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &data, &length), nullptr);
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data, &length), nullptr);
     SDL_FreeWAV(data);
-    EXPECT_EQ(spec.channels, 2);
+    EXPECT_EQ(format.channels, 2);
     EXPECT_EQ(length, 400u);
 }
 

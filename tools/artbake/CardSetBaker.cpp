@@ -4,7 +4,7 @@
 #include "CardFaceBaker.h"
 #include "FacePictureBaker.h"
 #include "PlateBaker.h"
-#include "SpecialCardBaker.h"
+#include "TrickCardBaker.h"
 
 #include <cstdio>
 
@@ -44,7 +44,7 @@ bool CardSetBaker::bakeAll(std::string& fragment)
         CardDesign design = CardDesign::read(m_designs, section);
         ok = CardFaceBaker(design, m_fonts, m_writer).bake() && ok;
         ok = FacePictureBaker(design, m_writer).bake() && ok;
-        ok = SpecialCardBaker(design, m_fonts, m_writer).bake() && ok;
+        ok = TrickCardBaker(design, m_fonts, m_writer).bake() && ok;
         ok = PlateBaker(design, m_writer).bake() && ok;
 
         fragment += "<!-- Card design \"" + design.name + "\" -->\n";

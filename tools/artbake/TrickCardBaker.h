@@ -9,11 +9,11 @@ namespace quillory {
 // The four special cards of one design (joker, key, lock, magnet), their selection strips
 // of six 52 x 80 frames (a glow that pulses once round the card), the key's back and the
 // lock's opening strip of eighteen frames.
-class SpecialCardBaker {
+class TrickCardBaker {
 public:
     enum class Special { Joker, Key, Lock, Magnet };
 
-    SpecialCardBaker(const CardDesign& design, FontLibrary& fonts, ImageWriter& writer);
+    TrickCardBaker(const CardDesign& design, FontLibrary& fonts, ImageWriter& writer);
 
     bool bake();
 

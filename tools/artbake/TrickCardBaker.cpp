@@ -1,4 +1,4 @@
-#include "SpecialCardBaker.h"
+#include "TrickCardBaker.h"
 
 #include "CardBody.h"
 
@@ -6,14 +6,14 @@
 
 namespace quillory {
 
-SpecialCardBaker::SpecialCardBaker(const CardDesign& design, FontLibrary& fonts, ImageWriter& writer)
+TrickCardBaker::TrickCardBaker(const CardDesign& design, FontLibrary& fonts, ImageWriter& writer)
     : m_design(design)
     , m_fonts(fonts)
     , m_writer(writer)
 {
 }
 
-bool SpecialCardBaker::bake()
+bool TrickCardBaker::bake()
 {
     struct Entry {
         Special special;
@@ -38,7 +38,7 @@ bool SpecialCardBaker::bake()
     return bakeKeyBack() && ok;
 }
 
-void SpecialCardBaker::paintCardGround(Canvas& canvas, double x, const Colour& colour)
+void TrickCardBaker::paintCardGround(Canvas& canvas, double x, const Colour& colour)
 {
     card::paintBody(canvas, x, 0, colour.lighter(0.25), colour.darker(0.25), colour.darker(0.6));
     cairo_t* cr = canvas.cr();
@@ -54,7 +54,7 @@ void SpecialCardBaker::paintCardGround(Canvas& canvas, double x, const Colour& c
     cairo_stroke(cr);
 }
 
-void SpecialCardBaker::paintLabel(cairo_t* cr, double x, const std::string& text)
+void TrickCardBaker::paintLabel(cairo_t* cr, double x, const std::string& text)
 {
     paint::textPath(cr, m_fonts, "DejaVuSansCondensed-Bold.ttf", 9, text, x + 26, 73, TextAnchor::Centre);
     cairo_set_line_width(cr, 2);
@@ -65,7 +65,7 @@ void SpecialCardBaker::paintLabel(cairo_t* cr, double x, const std::string& text
     cairo_fill(cr);
 }
 
-void SpecialCardBaker::paintFace(Canvas& canvas, Special special, double x)
+void TrickCardBaker::paintFace(Canvas& canvas, Special special, double x)
 {
     cairo_t* cr = canvas.cr();
     switch (special) {
@@ -92,7 +92,7 @@ void SpecialCardBaker::paintFace(Canvas& canvas, Special special, double x)
     }
 }
 
-void SpecialCardBaker::paintJoker(cairo_t* cr, double x)
+void TrickCardBaker::paintJoker(cairo_t* cr, double x)
 {
     double cx = x + 26;
     Colour a = m_design.jokerA.lighter(0.35);
@@ -161,7 +161,7 @@ void SpecialCardBaker::paintJoker(cairo_t* cr, double x)
     }
 }
 
-void SpecialCardBaker::paintKey(cairo_t* cr, double x)
+void TrickCardBaker::paintKey(cairo_t* cr, double x)
 {
     Colour gold = m_design.gold;
     cairo_save(cr);
@@ -203,7 +203,7 @@ void SpecialCardBaker::paintKey(cairo_t* cr, double x)
     cairo_restore(cr);
 }
 
-void SpecialCardBaker::paintLock(cairo_t* cr, double x, double opening)
+void TrickCardBaker::paintLock(cairo_t* cr, double x, double opening)
 {
     Colour gold = m_design.gold;
     double cx = x + 26;
@@ -246,7 +246,7 @@ void SpecialCardBaker::paintLock(cairo_t* cr, double x, double opening)
     cairo_fill(cr);
 }
 
-void SpecialCardBaker::paintMagnet(cairo_t* cr, double x)
+void TrickCardBaker::paintMagnet(cairo_t* cr, double x)
 {
     double cx = x + 26;
     double cy = 26;
@@ -288,7 +288,7 @@ void SpecialCardBaker::paintMagnet(cairo_t* cr, double x)
     cairo_stroke(cr);
 }
 
-bool SpecialCardBaker::bakeSelectionStrip(Special special, const std::string& file)
+bool TrickCardBaker::bakeSelectionStrip(Special special, const std::string& file)
 {
     Canvas strip(CardWidth * SelectionFrames, CardHeight);
     for (int frame = 0; frame < SelectionFrames; ++frame) {
@@ -337,7 +337,7 @@ bool SpecialCardBaker::bakeSelectionStrip(Special special, const std::string& fi
     return m_writer.writePng(strip, file);
 }
 
-bool SpecialCardBaker::bakeLockStrip()
+bool TrickCardBaker::bakeLockStrip()
 {
     // Frames 0 to 9 raise the shackle; 10 to 17 let a golden light swell out of the open
     // lock while the card brightens; the last frame holds the open lock.
@@ -376,7 +376,7 @@ bool SpecialCardBaker::bakeLockStrip()
     return m_writer.writePng(strip, m_design.prefix + "_keylockanim.png");
 }
 
-bool SpecialCardBaker::bakeKeyBack()
+bool TrickCardBaker::bakeKeyBack()
 {
     // The key card once it has been used: its back, in the key's blue with a keyhole.
     Canvas back(CardWidth, CardHeight);

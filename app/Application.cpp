@@ -186,6 +186,8 @@ void Application::wireCardBoard()
     board->setScore(m_elements.score);
     board->setClock(m_elements.clock);
     board->setHost(this);
+    // FIXME: the matches-available label is handed over with setMatchesLabel once its
+    // class exists (the hint and matches-available issue).
     // FIXME: the board also receives the two card settings last taken from a level
     // document once the level install keeps them (levels issue).
 }
@@ -286,7 +288,9 @@ void Application::disablePlay()
 {
     const EnvironmentElements& e = m_elements;
     for (Element* control : { e.hintButton, e.undoButton, e.shuffleButton, e.menuButton, e.pauseButtons[0] }) {
-        if (control && control->isKindOf(Button::Kind))
+        // The board asks on every update while play stays locked; a button is only
+        // redrawn when its state changes.
+        if (control && control->isKindOf(Button::Kind) && static_cast<Button*>(control)->state() != ButtonStateLocked)
             static_cast<Button*>(control)->setState(ButtonStateLocked);
     }
     CardBoard* board = e.cardBoard;

@@ -1,10 +1,15 @@
 #include "app/Application.h"
 
+#include "cards/Card.h"
+#include "cards/CardBoard.h"
+#include "cards/CardPile.h"
+#include "cards/UndoBox.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/LinkOpener.h"
 #include "platform/Painter.h"
 #include "platform/SystemCursor.h"
 #include "platform/VolumeControl.h"
+#include "xui/Button.h"
 #include "xui/Container.h"
 #include "xui/Cursor.h"
 #include "xui/CursorChoice.h"
@@ -49,6 +54,15 @@ namespace {
     constexpr int32_t StepFrame0On = 16;
     constexpr int32_t StepFrame4On = 17;
     constexpr int32_t StepMainMenu = 18;
+
+    // The card game's messages, by dialog number, and the level's end.
+    constexpr int DialogNoMoreMatches = 16;
+    constexpr int DialogSingleCard = 17;
+    constexpr int DialogUseSpecialCard = 18;
+    constexpr float LevelEndFadeSeconds = 0.6f;
+    constexpr float LevelEndPauseSeconds = 1.5f;
+    // The state a card-game button shows while play is locked.
+    constexpr int ButtonStateLocked = 4;
 
     // The fader commands this build carries out.
     constexpr int FaderCommandMap = 159;
@@ -156,11 +170,26 @@ void Application::wireEnvironment()
     // The options dialogs' volume sliders preview through the Application while dragged.
     for (Element* slider : Finder::findAll(m_environment, VolumeSlider::Kind))
         static_cast<VolumeSlider*>(slider)->setApplication(this);
-    // FIXME: the card board (card settings, Application, controls, undo box), the level
-    // area, the eye spy area (after its set-up), the command buttons, the pause buttons,
-    // the unpause hot spots, every all-button and the level number label get the
-    // Application with the card game, adventure and command button issues that build
-    // their classes; their elements are already found by kind in EnvironmentElements.
+    wireCardBoard();
+    // FIXME: the level area, the eye spy area (after its set-up), the card-game buttons,
+    // the command buttons, the pause buttons, the unpause hot spots, every all-button and
+    // the level number label get the Application or the board with the adventure, hint
+    // and command button issues that build their classes; their elements are already
+    // found by kind in EnvironmentElements.
+}
+
+void Application::wireCardBoard()
+{
+    CardBoard* board = m_elements.cardBoard;
+    if (!board)
+        return;
+    board->setScore(m_elements.score);
+    board->setClock(m_elements.clock);
+    board->setHost(this);
+    // FIXME: the matches-available label is handed over with setMatchesLabel once its
+    // class exists (the hint and matches-available issue).
+    // FIXME: the board also receives the two card settings last taken from a level
+    // document once the level install keeps them (levels issue).
 }
 
 void Application::unloadEnvironment()
@@ -216,11 +245,117 @@ void Application::renderInvalidAreas(Surface& screen)
 
 void Application::runGameHooks(float seconds)
 {
-    // FIXME: the end messages of the card board (hideEndMessages, endMessagesDone) and the
-    // stage-complete dialog come with the card board issue; the sail buttons' fade-in with
-    // the map issue.
+    CardBoard* board = m_elements.cardBoard;
+    if (board && m_endOfLevel) {
+        UndoBox* box = board->undoBox();
+        // A level without an undo box has no pause to wait for.
+        if (!box || box->endCountdownDone()) {
+            board->hideEndMessages();
+            m_endOfLevel = false;
+            m_waitingForEndMessages = true;
+        }
+    }
     if (m_autoHint.advance(seconds, m_options.autoHints ? AutoHints::On : AutoHints::Off, currentMode))
         requestAutoHint();
+    if (board && m_waitingForEndMessages && board->endMessagesDone()) {
+        m_waitingForEndMessages = false;
+        showStageComplete();
+    }
+    // FIXME: the sail buttons' fade-in comes with the map issue.
+}
+
+void Application::showStageComplete()
+{
+    if (currentMode != CardGame)
+        return;
+    m_autoHint.disarm();
+    m_autoHint.restart();
+    if (m_elements.cardBoard)
+        m_elements.cardBoard->recordLevelEnd();
+    // FIXME: the level completed dialog with the time, score and best results, the
+    // profile's record of the level and the eye spy stage's ending come with the screen
+    // flow and player roster issues.
+}
+
+// ---- What the card board asks ----
+
+void Application::resetAutoHintCountdown()
+{
+    m_autoHint.restart();
+}
+
+void Application::disablePlay()
+{
+    const EnvironmentElements& e = m_elements;
+    for (Element* control : { e.hintButton, e.undoButton, e.shuffleButton, e.menuButton, e.pauseButtons[0] }) {
+        // The board asks on every update while play stays locked; a button is only
+        // redrawn when its state changes.
+        if (control && control->isKindOf(Button::Kind) && static_cast<Button*>(control)->state() != ButtonStateLocked)
+            static_cast<Button*>(control)->setState(ButtonStateLocked);
+    }
+    CardBoard* board = e.cardBoard;
+    if (!board)
+        return;
+    board->clearFlags(FlagEvents);
+    if (CardPile* pile = board->pile())
+        pile->clearFlags(FlagEvents);
+    if (UndoBox* box = board->undoBox())
+        box->clearFlags(FlagEvents);
+}
+
+void Application::completeLevel()
+{
+    CardBoard* board = m_elements.cardBoard;
+    if (!board)
+        return;
+    m_autoHint.disarm();
+    board->playCompletedSound();
+    UndoBox* box = board->undoBox();
+    if (box)
+        box->fadeTo(0.0f, LevelEndFadeSeconds);
+    if (CardPile* pile = board->pile())
+        pile->fadeTo(0.0f, LevelEndFadeSeconds);
+    for (Card* card : board->allCards())
+        card->fadeTo(0.0f, LevelEndFadeSeconds);
+    // FIXME: the hint button's shown list is cleared here once the hint button exists.
+    saveProfile();
+    m_endOfLevel = true;
+    if (box)
+        box->startEndCountdown(LevelEndPauseSeconds);
+}
+
+void Application::showUseSpecialCardMessage()
+{
+    if (!m_useSpecialCardMessageArmed)
+        return;
+    m_useSpecialCardMessageArmed = false;
+    showCardGameMessage(DialogUseSpecialCard);
+}
+
+void Application::showNoMoreMatchesMessage()
+{
+    showCardGameMessage(DialogNoMoreMatches);
+}
+
+void Application::showSingleCardMessage()
+{
+    showCardGameMessage(DialogSingleCard);
+}
+
+void Application::showCardGameMessage(int number)
+{
+    // FIXME: the three message dialogs come with the dialogs issue; until the document has
+    // them the board plays on without the message.
+    showDialog(m_elements.dialogs[size_t(number)], 0, nullptr, nullptr);
+}
+
+void Application::onLevelStarted()
+{
+    m_autoHint.arm();
+    m_useSpecialCardMessageArmed = true;
+    m_endOfLevel = false;
+    // FIXME: the first-visit and tutorial dialogs of stages 0, 4, 6 and 10 come with the
+    // screen flow issue.
 }
 
 void Application::requestAutoHint()

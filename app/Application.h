@@ -6,6 +6,7 @@
 #include "app/GameOptions.h"
 #include "app/PictureFader.h"
 #include "app/Transition.h"
+#include "cards/CardGameHost.h"
 #include "platform/InputEvent.h"
 #include "platform/Rect.h"
 #include "platform/Surface.h"
@@ -26,7 +27,7 @@ class Dialog;
 // The running game: the scene drawn every frame, the environment document with every screen
 // and dialog, the elements the game logic drives, the options, the current screen and the
 // fades. The shell drives it once per frame and hands it every input event.
-class Application : public ApplicationLink, public FadeHost {
+class Application : public ApplicationLink, public FadeHost, public CardGameHost {
 public:
     // The speed of dialog fades and of the screen fade until another speed is set.
     static constexpr float DialogFadeSpeed = 0.2f;
@@ -143,6 +144,23 @@ public:
     void previewMusicVolume(int volume) override;
     void previewSoundVolume(int volume) override;
 
+    // What the card board asks of the Application.
+    void resetAutoHintCountdown() override;
+    void disablePlay() override;
+    void completeLevel() override;
+    void showUseSpecialCardMessage() override;
+    void showNoMoreMatchesMessage() override;
+    void showSingleCardMessage() override;
+    // A card board level begins or starts again: the automatic hint counts from the full
+    // period and the use-a-special-card message may be shown once more.
+    void onLevelStarted();
+    // The end of a level: set by the level-complete sequence until the undo box's pause has
+    // run out and the end messages start fading.
+    bool endOfLevel() const { return m_endOfLevel; }
+    // Waiting for the end messages to finish fading before the stage-complete dialog.
+    bool waitingForEndMessages() const { return m_waitingForEndMessages; }
+    bool useSpecialCardMessageArmed() const { return m_useSpecialCardMessageArmed; }
+
     AutoHintCountdown& autoHint() { return m_autoHint; }
     PictureFader& pictureFader() { return m_pictureFader; }
     bool pendingMenuMusic() const { return m_pendingMenuMusic; }
@@ -162,6 +180,11 @@ private:
     void renderInvalidAreas(Surface& screen);
     void startPendingMenuMusic();
     void requestAutoHint();
+    void wireCardBoard();
+    void runCardBoardHooks();
+    void showStageComplete();
+    // Shows dialog `number` over the card screen without darkening, when the document has it.
+    void showCardGameMessage(int number);
     Container* screenOfMode(AppMode mode) const;
     // The steps of the start-up pictures.
     void runStartupStep(int32_t step);
@@ -183,6 +206,10 @@ private:
     AutoHintCountdown m_autoHint;
     PictureFader m_pictureFader;
     bool m_pendingMenuMusic { true };
+    bool m_endOfLevel { false };
+    // Set at the start, so the first frame with a board finds no messages to wait for.
+    bool m_waitingForEndMessages { true };
+    bool m_useSpecialCardMessageArmed { true };
     bool m_screenChanged { false };
     bool m_drewLastFrame { false };
 };

@@ -1,7 +1,9 @@
 #include "app/EnvironmentElements.h"
 
+#include "cards/CardBoard.h"
 #include "platform/MusicPlayer.h"
 #include "xui/Container.h"
+#include "xui/Clock.h"
 #include "xui/Cursor.h"
 #include "xui/Dialog.h"
 #include "xui/Document.h"
@@ -10,6 +12,7 @@
 #include "xui/Frame.h"
 #include "xui/Image.h"
 #include "xui/ListBox.h"
+#include "xui/Score.h"
 #include "xui/ScreenFader.h"
 
 namespace quillory {
@@ -19,7 +22,6 @@ namespace {
     // The kinds of the game classes the Application refers to.
     enum GameKind : ElementKind {
         KindAllButton = 103,
-        KindCardBoard = 104,
         KindCollectedClueDialog = 109,
         KindDoneButton = 110,
         KindEnterButton = 112,
@@ -102,7 +104,7 @@ void EnvironmentElements::find(Document& root)
     eyeSpyArea = containerOf(Finder::findFirst(&root, KindEyeSpyArea));
     sailAnimation = containerOf(Finder::findFirst(&root, KindSailAnim));
 
-    cardBoard = Finder::findFirst(&root, KindCardBoard);
+    cardBoard = as<CardBoard>(Finder::findFirst(&root, CardBoard::Kind));
     eyeSpyObjects = Finder::findFirst(&root, KindEyeSpyObjects);
     eyeSpyPlaylist = Finder::findFirst(&root, KindEyeSpyPlaylist);
     playerList = Finder::findFirst<ListBox>(&root);
@@ -136,8 +138,8 @@ void EnvironmentElements::find(Document& root)
     menuButton = Finder::findFirst(&root, KindMenuButton);
     resumeGameButton = Finder::findFirst(&root, KindResumeGameButton);
     matchesAvailableLabel = Finder::findFirst(&root, KindMatchesAvailableLabel);
-    score = Finder::findFirst(&root, 155);
-    clock = Finder::findFirst(&root, 106);
+    score = as<Score>(Finder::findFirst(&root, Score::Kind));
+    clock = as<Clock>(Finder::findFirst(&root, Clock::Kind));
     levelNumberLabel = Finder::findFirst(&root, KindLevelNoLabel);
 }
 

@@ -8,6 +8,8 @@
 
 namespace quillory {
 
+class CardBoard;
+class Clock;
 class Container;
 class Dialog;
 class Document;
@@ -16,6 +18,7 @@ class Frame;
 class Image;
 class ListBox;
 class MusicPlayer;
+class Score;
 class ScreenFader;
 class Widget;
 
@@ -54,7 +57,7 @@ struct EnvironmentElements {
     Container* eyeSpyArea { nullptr };
     Container* sailAnimation { nullptr };
 
-    Element* cardBoard { nullptr };
+    CardBoard* cardBoard { nullptr };
     Element* eyeSpyObjects { nullptr };
     Element* eyeSpyPlaylist { nullptr };
     ListBox* playerList { nullptr };
@@ -74,15 +77,17 @@ struct EnvironmentElements {
     std::array<Element*, 2> unpauseHotSpots {};
     std::vector<Element*> allButtons;
 
-    // The card-game controls, handed to the card board.
+    // The card-game controls, handed to the card board. FIXME: the matches-available label
+    // is handed over once its class exists (the matches-available issue); until then it is
+    // only found by kind.
     Element* hintButton { nullptr };
     Element* undoButton { nullptr };
     Element* shuffleButton { nullptr };
     Element* menuButton { nullptr };
     Element* resumeGameButton { nullptr };
     Element* matchesAvailableLabel { nullptr };
-    Element* score { nullptr };
-    Element* clock { nullptr };
+    Score* score { nullptr };
+    Clock* clock { nullptr };
     Element* levelNumberLabel { nullptr };
 };
 

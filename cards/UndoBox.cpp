@@ -336,6 +336,8 @@ void UndoBox::settle(BoxMove& move)
 
 void UndoBox::update(float dt)
 {
+    if (m_endCountdown > 0.0f)
+        m_endCountdown -= dt;
     if (m_fadeDuration > 0.0f) {
         m_fadeElapsed += dt;
         if (m_fadeElapsed >= m_fadeDuration) {

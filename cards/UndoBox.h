@@ -62,6 +62,10 @@ public:
     bool fadeRunning() const { return m_fadeDuration > 0.0f; }
     // Where a card on plate `slot` (0 or 1) stands, inside the box.
     Rect slotPosition(int slot) const;
+    // The pause at the end of a level before its messages fade out: counted down by the
+    // box's updates, done once it has run out.
+    void startEndCountdown(float seconds) { m_endCountdown = seconds; }
+    bool endCountdownDone() const { return m_endCountdown <= 0.0f; }
 
 private:
     struct Extra {
@@ -115,6 +119,7 @@ private:
     float m_fadeDuration { 0.0f };
     float m_fadeElapsed { 0.0f };
     CardBoard* m_board { nullptr };
+    float m_endCountdown { 0.0f };
 };
 
 }

@@ -1,5 +1,6 @@
 // Start-up cost of the environment document from the real data pack: loading it decodes
-// every picture it declares. Reports the decoded size of those pictures as counters.
+// every picture it declares except those deferred to their first use. Reports the number
+// and decoded size of the pictures decoded at load, and the number deferred, as counters.
 //
 // The pack is QUILLORY_PACK when set, else the Resources.dll of the build folder.
 
@@ -35,6 +36,7 @@ void environmentDocumentLoad(benchmark::State& state)
     }
     double decodedBytes = 0;
     double pictures = 0;
+    double deferred = 0;
     for (auto _ : state) {
         std::unique_ptr<Document> document = loadDocument("envs.kxe");
         if (!document) {
@@ -44,7 +46,14 @@ void environmentDocumentLoad(benchmark::State& state)
         state.PauseTiming();
         decodedBytes = 0;
         pictures = 0;
+        deferred = 0;
         for (Element* element : Finder::findAll(document.get(), Surface::Kind)) {
+            // Pictures decoded when first used cost nothing at start-up: count them apart
+            // without reading them, which would decode them.
+            if (static_cast<Surface*>(element)->isDecodePending()) {
+                deferred += 1;
+                continue;
+            }
             SDL_Surface* surface = static_cast<Surface*>(element)->surface();
             if (!surface)
                 continue;
@@ -55,6 +64,7 @@ void environmentDocumentLoad(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["pictures"] = pictures;
+    state.counters["deferred"] = deferred;
     state.counters["decoded_MiB"] = decodedBytes / (1024.0 * 1024.0);
     ResourceLibrary::instance().close();
 }

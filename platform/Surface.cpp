@@ -55,6 +55,7 @@ Surface::~Surface()
 
 void Surface::share(const Surface& other)
 {
+    other.decodePending();
     // Counting the new reference before giving up the old one keeps a surface alive when
     // both already hold the same one.
     SDL_Surface* surface = other.m_surface;
@@ -66,6 +67,7 @@ void Surface::share(const Surface& other)
 
 SDL_Surface* Surface::detach()
 {
+    decodePending();
     // The reference this Surface held passes to the caller unchanged: counting it down here
     // as well would let a later SDL_FreeSurface free a surface that others still share.
     SDL_Surface* surface = m_surface;
@@ -81,23 +83,33 @@ void Surface::replace(SDL_Surface* surface)
 
 void Surface::release()
 {
+    m_pendingImage.clear();
     if (m_surface)
         SDL_FreeSurface(m_surface);
     m_surface = nullptr;
 }
 
+SDL_Surface* Surface::surface() const
+{
+    decodePending();
+    return m_surface;
+}
+
 int Surface::width() const
 {
+    decodePending();
     return m_surface ? m_surface->w : 0;
 }
 
 int Surface::height() const
 {
+    decodePending();
     return m_surface ? m_surface->h : 0;
 }
 
 void Surface::resize(int width, int height, int mode)
 {
+    decodePending();
     if (width <= 0 || height <= 0)
         return;
     if (!m_surface) {
@@ -123,6 +135,7 @@ void Surface::resize(int width, int height, int mode)
 
 void Surface::setAlpha(int value)
 {
+    decodePending();
     if (!m_surface)
         return;
     Uint8 alpha = static_cast<Uint8>(std::clamp(value, 0, 255));
@@ -134,6 +147,7 @@ void Surface::setAlpha(int value)
 
 void Surface::switchAlphaOff()
 {
+    decodePending();
     if (!m_surface)
         return;
     SDL_SetAlpha(m_surface, 0, 0);
@@ -142,6 +156,7 @@ void Surface::switchAlphaOff()
 
 uint8_t Surface::channelAt(int x, int y, int channel) const
 {
+    decodePending();
     if (!m_surface || channel < 0 || channel > 3 || x < 0 || y < 0 || x >= m_surface->w
         || y >= m_surface->h)
         return 0;

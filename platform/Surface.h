@@ -35,7 +35,7 @@ public:
     // Gives up the reference; SDL frees the surface when none is left.
     void release();
 
-    SDL_Surface* surface() const { return m_surface; }
+    SDL_Surface* surface() const;
     int width() const;
     int height() const;
     Rect bounds() const { return { 0, 0, width(), height() }; }
@@ -56,6 +56,12 @@ public:
     // Decodes the named data file; the distributor's two logo files may also come from the
     // program's folder. Without a result the surface stays empty.
     void loadImage(const std::string& name);
+    // Remembers the named data file and decodes it (as loadImage) the first time anything
+    // asks for the picture: its pointer, size or pixels. Pictures that a document declares
+    // for later screens, such as the chapters not yet reached, so cost nothing at start-up.
+    void loadImageWhenUsed(const std::string& name);
+    // True while a picture given to loadImageWhenUsed has not been decoded yet.
+    bool isDecodePending() const { return !m_pendingImage.empty(); }
 
     // A new surface in the program's 32-bit format (red in the low byte, alpha on top).
     static SDL_Surface* createCanvas(int width, int height);
@@ -71,7 +77,12 @@ private:
     // colour key settings; those are left as they were.
     static void copyExact(SDL_Surface* source, SDL_Surface* target);
 
+    // Decodes the picture that loadImageWhenUsed remembered, once. Reading the picture is
+    // a const operation, so the first read may have to fill it in.
+    void decodePending() const;
+
     SDL_Surface* m_surface { nullptr };
+    mutable std::string m_pendingImage;
 };
 
 }

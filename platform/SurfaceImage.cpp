@@ -29,4 +29,20 @@ void Surface::loadImage(const std::string& name)
     replace(image);
 }
 
+void Surface::loadImageWhenUsed(const std::string& name)
+{
+    release();
+    m_pendingImage = name;
+}
+
+void Surface::decodePending() const
+{
+    if (m_pendingImage.empty())
+        return;
+    std::string name;
+    name.swap(m_pendingImage);
+    // Surfaces are never defined const, so filling in the picture on a const path is sound.
+    const_cast<Surface*>(this)->loadImage(name);
+}
+
 }

@@ -11,7 +11,12 @@ namespace {
     void applyTextureAttributes(AttributeContext& a)
     {
         std::string uri = a.text("uri");
-        if (!uri.empty())
+        if (uri.empty())
+            return;
+        // "defer" pictures are decoded when first used rather than while the document loads.
+        if (a.boolean("defer"))
+            static_cast<Surface&>(a.element).loadImageWhenUsed(uri);
+        else
             static_cast<Surface&>(a.element).loadImage(uri);
     }
 

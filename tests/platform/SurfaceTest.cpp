@@ -395,6 +395,49 @@ TEST(Surface, LoadImageDecodesDataFilesInTheirOwnFormat)
     }
 }
 
+TEST(Surface, PicturesLoadedWhenUsedDecodeOnTheFirstRead)
+{
+    ImageLibrary library;
+    ASSERT_TRUE(library.isOpen());
+
+    // Each way of reading the picture decodes it, once.
+    using Read = int (*)(Surface&);
+    const std::pair<const char*, Read> reads[] = {
+        { "width", [](Surface& s) { return s.width(); } },
+        { "height", [](Surface& s) { return s.height(); } },
+        { "pointer", [](Surface& s) { return s.surface() ? s.surface()->w : 0; } },
+        { "pixels", [](Surface& s) { return int(s.channelAt(0, 0, 0)); } },
+    };
+    for (const auto& [what, read] : reads) {
+        Surface card(Surface::createCanvas(5, 5));
+        card.loadImageWhenUsed("card.png");
+        EXPECT_TRUE(card.isDecodePending()) << what;
+        EXPECT_NE(read(card), 0) << what;
+        EXPECT_FALSE(card.isDecodePending()) << what;
+        EXPECT_EQ(card.width(), 3) << what << ": the earlier picture was released";
+    }
+
+    // Sharing a pending picture decodes it for both holders.
+    Surface pending;
+    pending.loadImageWhenUsed("photo.jpg");
+    Surface holder;
+    holder.share(pending);
+    EXPECT_FALSE(pending.isDecodePending());
+    EXPECT_EQ(holder.surface(), pending.surface());
+    EXPECT_GT(holder.width(), 0);
+
+    // A missing picture decodes to nothing, as loadImage does; replacing or releasing the
+    // surface forgets a picture that was never read.
+    Surface missing;
+    missing.loadImageWhenUsed("missing.png");
+    EXPECT_EQ(missing.surface(), nullptr);
+    Surface replaced;
+    replaced.loadImageWhenUsed("card.png");
+    replaced.replace(Surface::createCanvas(7, 1));
+    EXPECT_FALSE(replaced.isDecodePending());
+    EXPECT_EQ(replaced.width(), 7);
+}
+
 TEST(Surface, OnlyTheDistributorLogosComeFromTheProgramFolder)
 {
     const std::string fixtures = QUILLORY_FIXTURES;

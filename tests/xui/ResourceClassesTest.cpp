@@ -72,6 +72,28 @@ TEST_F(ResourceDocuments, TexturesLoadTheirUri)
         EXPECT_EQ(static_cast<Surface*>(textures[i])->surface(), nullptr) << i;
 }
 
+TEST_F(ResourceDocuments, DeferredTexturesDecodeWhenFirstUsed)
+{
+    auto document = load(R"(<xui><texture id="a" uri="picture.png" defer="true"/>
+        <texture id="b" uri="picture.png" defer="TRUE"/><image tex="a"/></xui>)");
+    ASSERT_TRUE(document);
+    auto textures = Finder::findAll(document.get(), Surface::Kind);
+    ASSERT_EQ(textures.size(), 2u);
+    auto* deferred = static_cast<Surface*>(textures[0]);
+    // Only "true" defers; the image's automatic size read the deferred picture's size,
+    // which decoded it.
+    EXPECT_FALSE(static_cast<Surface*>(textures[1])->isDecodePending());
+    EXPECT_FALSE(deferred->isDecodePending());
+    EXPECT_EQ(Finder::findFirst<Image>(document.get())->rect(), (Rect { 0, 0, 30, 20 }));
+
+    auto untouched = load(R"(<xui><texture uri="picture.png" defer="true"/></xui>)");
+    ASSERT_TRUE(untouched);
+    auto* later = static_cast<Surface*>(Finder::findFirst(untouched.get(), Surface::Kind));
+    EXPECT_TRUE(later->isDecodePending());
+    EXPECT_EQ(later->width(), 30);
+    EXPECT_FALSE(later->isDecodePending());
+}
+
 TEST_F(ResourceDocuments, ImagesTakeTheSizeOfTheirTexture)
 {
     auto document = load(R"(<xui><texture id="p" uri="picture.png"/><texture id="none" uri="missing.png"/>

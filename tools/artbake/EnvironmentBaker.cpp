@@ -24,8 +24,10 @@ bool EnvironmentBaker::bakeAll(std::string& fragment)
         ok = bakeChapter(sections[i], n) && ok;
         std::string env = "env" + std::to_string(n);
         fragment += "<!-- Chapter " + std::to_string(n) + ": " + m_chapters.text(sections[i], "name") + " -->\n";
-        fragment += "<texture id=\"" + env + "_back_tex\" uri=\"" + env + "_back.jpg\"/>\n";
-        fragment += "<texture id=\"" + env + "_plate_tex\" uri=\"" + env + "_plate.png\"/>\n";
+        // A chapter's table background and plate are the largest pictures of the pack; they
+        // are decoded when the chapter is first dressed, not while the document loads.
+        fragment += "<texture id=\"" + env + "_back_tex\" uri=\"" + env + "_back.jpg\" defer=\"true\"/>\n";
+        fragment += "<texture id=\"" + env + "_plate_tex\" uri=\"" + env + "_plate.png\" defer=\"true\"/>\n";
         fragment += "<texture id=\"" + env + "_cardback_tex\" uri=\"" + env + "_cardback.png\"/>\n";
         environments += "  <kx:environment texback=\"" + env + "_back_tex\" texplate=\"" + env
             + "_plate_tex\" texcardback=\"" + env + "_cardback_tex\"/>\n";

@@ -226,6 +226,15 @@ MatchAnalysis::Outcome MatchAnalysis::pairingStep()
 
     // Give a free card the highest card's value, taking it from a Random card elsewhere.
     const int h = k;
+    const int e = plantPartner(h);
+    if (e == -1)
+        return Outcome::Stop;
+    take(m_free[static_cast<size_t>(h)], m_free[static_cast<size_t>(e)]);
+    return Outcome::Continue;
+}
+
+int MatchAnalysis::plantPartner(int h)
+{
     const int value = freeValue(h);
     const int count = static_cast<int>(m_free.size());
     int start = 0;
@@ -236,16 +245,15 @@ MatchAnalysis::Outcome MatchAnalysis::pairingStep()
     }
     const int e = chooseDonor(start, value);
     if (e == -1)
-        return Outcome::Stop;
+        return -1;
     const int m = findRandom(value, m_free[static_cast<size_t>(h)], m_free[static_cast<size_t>(e)]);
     // No other Random card holds the value: nothing may be exchanged with a card that
     // failed the test, so the pass ends here.
     if (m == -1)
-        return Outcome::Stop;
+        return -1;
     exchange(*m_inPlay[static_cast<size_t>(m)].card, freeCard(e));
     --m_stepsLeft;
-    take(m_free[static_cast<size_t>(h)], m_free[static_cast<size_t>(e)]);
-    return Outcome::Continue;
+    return e;
 }
 
 MatchAnalysis::Outcome MatchAnalysis::pairWithPile()
@@ -283,22 +291,7 @@ MatchAnalysis::Outcome MatchAnalysis::confusingStep()
             return Outcome::Stop;
         // Plant a free partner for the highest card and leave the pair for the next cycle.
         const int h = count > 1 ? k : 0;
-        const int value = freeValue(h);
-        int start = 0;
-        if (count >= 2) {
-            start = h + 2;
-            if (start >= count)
-                start = h == 0 ? 1 : 0;
-        }
-        const int e = chooseDonor(start, value);
-        if (e == -1)
-            return Outcome::Stop;
-        const int m = findRandom(value, m_free[static_cast<size_t>(h)], m_free[static_cast<size_t>(e)]);
-        if (m == -1)
-            return Outcome::Stop;
-        exchange(*m_inPlay[static_cast<size_t>(m)].card, freeCard(e));
-        --m_stepsLeft;
-        return Outcome::Continue;
+        return plantPartner(h) == -1 ? Outcome::Stop : Outcome::Continue;
     }
 
     const int value = freeValue(k);

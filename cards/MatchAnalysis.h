@@ -51,6 +51,10 @@ private:
     // A free card that may give up its value for `value`, starting the choice at `start`;
     // -1 when no free card qualifies.
     int chooseDonor(int start, int value);
+    // Makes another free card the partner of free card h: it takes h's value from a Random
+    // card elsewhere. Returns the partner's index among the free cards, or -1 when no card
+    // may give or take the value (the pass then stops).
+    int plantPartner(int h);
     bool isFixedFree(const Card* card) const;
     int openCount() const;
     // The first position in play from `from` whose card has `value`, or -1.

@@ -342,6 +342,12 @@ void Application::showSingleCardMessage()
     showCardGameMessage(DialogSingleCard);
 }
 
+void Application::startShuffleSequence()
+{
+    // FIXME: the level area runs the shuffle sequence once its class exists (levels issue);
+    // until then the shuffle button's press changes nothing on the board.
+}
+
 void Application::showCardGameMessage(int number)
 {
     // FIXME: the three message dialogs come with the dialogs issue; until the document has

@@ -151,6 +151,7 @@ public:
     void showUseSpecialCardMessage() override;
     void showNoMoreMatchesMessage() override;
     void showSingleCardMessage() override;
+    void startShuffleSequence() override;
     // A card board level begins or starts again: the automatic hint counts from the full
     // period and the use-a-special-card message may be shown once more.
     void onLevelStarted();

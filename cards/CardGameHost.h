@@ -22,6 +22,9 @@ public:
     virtual void showUseSpecialCardMessage() = 0;
     virtual void showNoMoreMatchesMessage() = 0;
     virtual void showSingleCardMessage() = 0;
+    // The shuffle button was pressed and allowed: the level area runs the shuffle
+    // sequence (cards turned down, values redistributed, cards turned up again).
+    virtual void startShuffleSequence() = 0;
 };
 
 // The matches-available display: told to count again after every change of the layout.

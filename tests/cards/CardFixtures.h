@@ -149,6 +149,8 @@ struct RecordingHost : CardGameHost {
     void showUseSpecialCardMessage() override { messages.push_back("use special"); }
     void showNoMoreMatchesMessage() override { messages.push_back("no more matches"); }
     void showSingleCardMessage() override { messages.push_back("single card"); }
+    void startShuffleSequence() override { ++shuffles; }
+    int shuffles = 0;
 };
 
 // A card screen: document > level area > layout > board, then the score label, bonus label,

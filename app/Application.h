@@ -154,7 +154,7 @@ public:
     void startShuffleSequence() override;
     // A card board level begins or starts again: the automatic hint counts from the full
     // period and the use-a-special-card message may be shown once more.
-    void onLevelStarted();
+    void onLevelStarted() override;
     // The end of a level: set by the level-complete sequence until the undo box's pause has
     // run out and the end messages start fading.
     bool endOfLevel() const { return m_endOfLevel; }

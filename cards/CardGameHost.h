@@ -25,6 +25,9 @@ public:
     // The shuffle button was pressed and allowed: the level area runs the shuffle
     // sequence (cards turned down, values redistributed, cards turned up again).
     virtual void startShuffleSequence() = 0;
+    // The level area's opening has finished and the player has the board: the automatic
+    // hint is armed and the first-visit and tutorial dialogs of their stages show.
+    virtual void onLevelStarted() = 0;
 };
 
 // The matches-available display: told to count again after every change of the layout.

@@ -150,7 +150,9 @@ struct RecordingHost : CardGameHost {
     void showNoMoreMatchesMessage() override { messages.push_back("no more matches"); }
     void showSingleCardMessage() override { messages.push_back("single card"); }
     void startShuffleSequence() override { ++shuffles; }
+    void onLevelStarted() override { ++levelStarts; }
     int shuffles = 0;
+    int levelStarts = 0;
 };
 
 // A card screen: document > level area > layout > board, then the score label, bonus label,

@@ -1,3 +1,5 @@
+#include "adventure/Environment.h"
+#include "adventure/Environments.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
@@ -53,6 +55,8 @@ const std::vector<const ElementClass*>& gameElementClasses()
         // End of cards.
 
         // Adventure: map, environments, eye spy, menus, dialogs, command buttons ...
+        &Environment::elementClass,
+        &Environments::elementClass,
 
         // End of adventure.
 

@@ -20,6 +20,29 @@ namespace quillory {
 // CardBoard::matchKind and the undo box's taking in of pairs and must change with them.
 class LevelSolver {
 public:
+    // One move of a clearing line in a form a player (or a test) can carry out: the cards
+    // to press, as indexes into the board's card list as it lies when play begins (the
+    // board's cards in child order, then the pile's stacks, stock first, each from the
+    // bottom), or a press on the stock.
+    struct SolutionMove {
+        enum class Kind {
+            // Press `first`, then `second`.
+            Pair,
+            KeyAndLock,
+            // The joker `first`, then a card of the value to sweep, `second`.
+            Joker,
+            // The magnet `first`, then the covered card it pulls, `second`.
+            Magnet,
+            // A press on the stock: three cards onto the reserves.
+            DealStock,
+            // A press on the empty stock: the reserves go back into it.
+            RecycleStock,
+        };
+        Kind kind { Kind::Pair };
+        int first { -1 };
+        int second { -1 };
+    };
+
     struct Result {
         bool cleared { false };
         // Positions looked at, and whether the search ran out of its budget.
@@ -27,6 +50,8 @@ public:
         bool exhausted { false };
         // The moves of the clearing line, in order, as readable words.
         std::vector<std::string> line;
+        // The same moves, structured.
+        std::vector<SolutionMove> moves;
     };
 
     explicit LevelSolver(const LevelModel& model, uint64_t budget = 4'000'000);
@@ -61,7 +86,11 @@ private:
     bool isFree(const Position& position, int place) const;
     std::vector<Item> freeItems(const Position& position) const;
     std::vector<Move> moves(const Position& position) const;
-    bool takeSafeMoves(Position& position, std::vector<std::string>& taken) const;
+    bool takeSafeMoves(Position& position);
+    // Appends `move` to the line being built, in both forms; truncate takes them back.
+    void record(const Move& move);
+    void truncate(size_t length);
+    static SolutionMove structured(const Move& move);
     void apply(Position& position, const Move& move) const;
     void removeItem(Position& position, const Item& item) const;
     int uncovering(const Position& position, int place) const;
@@ -77,6 +106,7 @@ private:
     bool m_exhausted { false };
     std::unordered_set<uint64_t> m_seen;
     std::vector<std::string> m_line;
+    std::vector<SolutionMove> m_moves;
 };
 
 }

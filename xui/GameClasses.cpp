@@ -1,5 +1,6 @@
 #include "adventure/Environment.h"
 #include "adventure/Environments.h"
+#include "adventure/LevelArea.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
@@ -57,6 +58,7 @@ const std::vector<const ElementClass*>& gameElementClasses()
         // Adventure: map, environments, eye spy, menus, dialogs, command buttons ...
         &Environment::elementClass,
         &Environments::elementClass,
+        &LevelArea::elementClass,
 
         // End of adventure.
 

@@ -12,9 +12,10 @@ namespace {
 
 }
 
-LevelSolver::LevelSolver(const LevelModel& model, uint64_t budget)
+LevelSolver::LevelSolver(const LevelModel& model, uint64_t budget, Goal goal)
     : m_model(model)
     , m_budget(budget)
+    , m_goal(goal)
 {
 }
 
@@ -38,10 +39,23 @@ LevelSolver::Result LevelSolver::solve()
     return result;
 }
 
-bool LevelSolver::cleared(const Position& position) const
+bool LevelSolver::boardCleared(const Position& position) const
 {
     return std::none_of(position.places.begin(), position.places.end(),
         [this](int16_t card) { return card >= 0 && isPlaying(card); });
+}
+
+bool LevelSolver::cleared(const Position& position) const
+{
+    if (!boardCleared(position))
+        return false;
+    return m_goal == Goal::ClearBoard
+        || std::all_of(position.pile.begin(), position.pile.end(), [](const auto& stack) { return stack.empty(); });
+}
+
+bool LevelSolver::endsTooEarly(const Position& position) const
+{
+    return boardCleared(position) && !cleared(position);
 }
 
 bool LevelSolver::isFree(const Position& position, int place) const
@@ -140,8 +154,13 @@ bool LevelSolver::takeSafeMoves(Position& position)
         for (const auto& [value, items] : freeByValue) {
             if (items.size() >= 2 && static_cast<int>(items.size()) == remaining[static_cast<size_t>(value)]) {
                 Move move { MoveKind::Pair, items[0], items[1] };
+                Position next = position;
+                apply(next, move);
+                // Ending the level before the goal is reached loses everything.
+                if (endsTooEarly(next))
+                    continue;
                 record(move);
-                apply(position, move);
+                position = std::move(next);
                 progress = any = true;
                 break;
             }
@@ -367,7 +386,7 @@ bool LevelSolver::search(Position& position, int depth)
     takeSafeMoves(position);
     if (cleared(position))
         return true;
-    if (hopeless(position) || !m_seen.insert(hashOf(position)).second) {
+    if (endsTooEarly(position) || hopeless(position) || !m_seen.insert(hashOf(position)).second) {
         truncate(lineBefore);
         return false;
     }

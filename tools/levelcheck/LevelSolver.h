@@ -54,7 +54,13 @@ public:
         std::vector<SolutionMove> moves;
     };
 
-    explicit LevelSolver(const LevelModel& model, uint64_t budget = 4'000'000);
+    // What counts as the end: the board cleared, as the game ends a level, or the board
+    // and the pile cleared together, the sweep that earns the end messages and the
+    // clearance bonus. For the sweep, a line that clears the board while the pile still
+    // holds cards is a dead end, since the level ends there.
+    enum class Goal { ClearBoard, ClearBoardAndPile };
+
+    explicit LevelSolver(const LevelModel& model, uint64_t budget = 4'000'000, Goal goal = Goal::ClearBoard);
     Result solve();
 
 private:
@@ -82,6 +88,9 @@ private:
 
     bool search(Position& position, int depth);
     bool cleared(const Position& position) const;
+    bool boardCleared(const Position& position) const;
+    // The level would end here without reaching the goal.
+    bool endsTooEarly(const Position& position) const;
     bool hopeless(const Position& position) const;
     bool isFree(const Position& position, int place) const;
     std::vector<Item> freeItems(const Position& position) const;
@@ -102,6 +111,7 @@ private:
 
     const LevelModel& m_model;
     uint64_t m_budget;
+    Goal m_goal;
     uint64_t m_positions { 0 };
     bool m_exhausted { false };
     std::unordered_set<uint64_t> m_seen;

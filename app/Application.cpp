@@ -358,6 +358,12 @@ void Application::goOnToNextCardStage()
         // the cleared board stays.
         return;
     }
+    // Only one fade runs at a time; while another still runs, the next level comes at once
+    // rather than never.
+    if (m_transition.running()) {
+        continueWithNextCardStage(this);
+        return;
+    }
     fadeScreenOut(&Application::continueWithNextCardStage, this);
 }
 

@@ -1,5 +1,7 @@
 #include "adventure/LevelArea.h"
 #include "cards/CardFixtures.h"
+#include "cards/LevelInstaller.h"
+#include "platform/ResourceLibrary.h"
 #include "platform/AudioFixtures.h"
 #include "platform/Sfx.h"
 #include "xui/Finder.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -59,6 +62,8 @@ struct LevelScreen {
     Container* ground { new Container };
     Image* table { new Image };
     Container* bar { new Container };
+    // Level-area child 1, a panel hidden until the game shows it.
+    Container* panel { new Container };
     CardBoard* board { new CardBoard };
     CardPile* pile { nullptr };
     UndoBox* undoBox { new UndoBox };
@@ -84,6 +89,8 @@ struct LevelScreen {
         table->setRect(0, 0, 800, 600, Notify::No);
         layout->add(table);
         layout->add(bar);
+        panel->assignFlags(FlagTraverse);
+        area->add(panel);
         board->setAutoBounds(false, false, false, false);
         board->setRect(0, 0, 800, 488, Notify::No);
         layout->add(board);
@@ -277,6 +284,7 @@ TEST_F(LevelAreaTest, OpeningRunsEveryStepAndGivesTheBoardToThePlayer)
     EXPECT_TRUE(s.undoBox->hasFlags(FlagsDefault));
     EXPECT_TRUE(s.bar->hasFlags(FlagsDefault));
     EXPECT_TRUE(s.board->refreshEnabled());
+    EXPECT_EQ(s.panel->flags(), uint32_t(FlagTraverse));
     EXPECT_EQ(s.host.levelStarts, 1);
     s.frame();
     EXPECT_EQ(s.host.levelStarts, 1);
@@ -546,6 +554,53 @@ TEST(LevelAreaLoading, ReadsItsTwoSoundsFromTheDocument)
     // A reference to something that is not a sound leaves the slot empty.
     EXPECT_EQ(static_cast<LevelArea*>(areas[1])->sound(0), nullptr);
     EXPECT_EQ(area->state(), S::Idle);
+}
+
+// The real card screen of the data pack with its largest level: the area finds its parts
+// and sounds there, and the opening deals the level and gives it to the player.
+TEST(LevelAreaInThePack, OpensTheLargestLevelOnTheRealCardScreen)
+{
+    const std::string pack = std::string(QUILLORY_BINARY_DIR) + "/Resources.dll";
+    if (!std::filesystem::exists(pack))
+        GTEST_SKIP() << "the data pack is not baked in this build";
+    ASSERT_TRUE(ResourceLibrary::instance().open(pack));
+    {
+        std::unique_ptr<Document> environment = loadDocument("envs.kxe");
+        std::unique_ptr<Document> level = loadDocument("level63.kxl");
+        ASSERT_TRUE(environment && level);
+        auto* area = Finder::findFirst<LevelArea>(environment.get());
+        auto* design = Finder::findFirst<CardSet>(environment.get());
+        auto* board = Finder::findFirst<CardBoard>(environment.get());
+        ASSERT_TRUE(area && design && board);
+        EXPECT_NE(area->sound(LevelAreaSound::CardLoad), nullptr);
+        EXPECT_NE(area->sound(LevelAreaSound::CardsTurnOver), nullptr);
+        ASSERT_TRUE(LevelInstaller::install(*board, *level, design));
+        RecordingHost host;
+        area->setApplication(&host);
+        area->setFlags(FlagsVisible, true);
+        area->attachLevel(design);
+        ASSERT_TRUE(area->parts().complete());
+        // Entering the card game shows the layout with the area.
+        area->parts().layout->setFlags(FlagsVisible, true);
+        EXPECT_EQ(area->parts().board, board);
+        EXPECT_EQ(area->parts().pile, board->pile());
+        EXPECT_EQ(area->parts().undoBox, board->undoBox());
+
+        area->startOpening();
+        for (int i = 0; i < 400 && area->state() != S::Idle; ++i) {
+            UpdateTraversal(0.033f).run(environment.get());
+            environment->validate();
+        }
+        EXPECT_EQ(area->state(), S::Idle);
+        EXPECT_EQ(host.levelStarts, 1);
+        int undealt = 0;
+        for (Card* card : board->allCards())
+            undealt += card->category() == CardCategory::Random && card->value() == 0;
+        EXPECT_LE(undealt, 1);
+        EXPECT_TRUE(board->hasFlags(FlagsDefault));
+        LevelInstaller::uninstall(*board, *level);
+    }
+    ResourceLibrary::instance().close();
 }
 
 }

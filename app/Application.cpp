@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/CardScreen.h"
 #include "adventure/Environments.h"
 #include "adventure/LevelArea.h"
 #include "adventure/StageRoute.h"
@@ -70,25 +71,9 @@ namespace {
     constexpr float LevelEndPauseSeconds = 1.5f;
     // The state a card-game button shows while play is locked.
     constexpr int ButtonStateLocked = 4;
-    constexpr int ButtonStateNormal = 0;
-    constexpr int ButtonStateHovered = 1;
-    // The level area's items hidden on entering the card game: the panels of the menu,
-    // the pause and the like.
-    constexpr int32_t FirstHiddenPanel = 1;
-    constexpr int32_t LastHiddenPanel = 4;
     // The transition speed the level completed dialog leaves for the fades after it.
     constexpr float StageCompleteFadeSpeed = 0.12f;
 
-    // Every button among the container's direct children goes back to its normal state.
-    void resetButtons(Container* container)
-    {
-        if (!container)
-            return;
-        for (Widget* child : container->children()) {
-            if (child->isKindOf(Button::Kind))
-                static_cast<Button*>(child)->setState(ButtonStateNormal);
-        }
-    }
 
     // The fader commands this build carries out.
     constexpr int FaderCommandCardGame = 150;
@@ -459,25 +444,9 @@ bool Application::openCardLevel(int32_t level)
 
 void Application::playModeMusic(AppMode mode)
 {
-    const char* track = nullptr;
-    switch (mode) {
-    case MainMenu:
-    case Map:
-        track = "mainmenu";
-        break;
-    case EyeSpy:
-        track = "ispy";
-        break;
-    case CardGame:
-        m_lastCardMusic = m_lastCardMusic == 0 ? 1 : 0;
-        track = m_lastCardMusic == 0 ? "solitaire1" : "solitaire2";
-        break;
-    case Startup:
-        return;
-    }
-    if (m_elements.musicPlayer)
+    const char* track = m_music.trackFor(mode);
+    if (track && m_elements.musicPlayer)
         m_elements.musicPlayer->playByName(track);
-    m_musicMode = mode == Map ? MainMenu : mode;
 }
 
 void Application::stopMusic()
@@ -774,46 +743,19 @@ void Application::startScreenFader()
 
 void Application::enterCardGame()
 {
-    if (m_cardMusicRestart || m_musicMode != CardGame)
+    if (m_cardMusicRestart || m_music.musicMode() != CardGame)
         playModeMusic(CardGame);
     m_cardMusicRestart = false;
-    if (CardBoard* board = m_elements.cardBoard) {
-        // The opening hides the board again at once and gives it back step by step.
-        showElement(board);
-    }
-    if (m_elements.clock)
-        m_elements.clock->setFlags(FlagUpdate, true);
-    showElement(m_elements.levelButtonBar);
-    resetButtons(m_elements.levelButtonBar);
-    if (LevelArea* area = m_elements.levelArea) {
-        for (int32_t item = FirstHiddenPanel; item <= LastHiddenPanel; ++item) {
-            Widget* panel = area->childAt(item);
-            if (!panel)
-                continue;
-            hideElement(panel);
-            if (panel->isKindOf(Container::Kind))
-                resetButtons(static_cast<Container*>(panel));
-        }
-        area->startOpening();
-    }
+    prepareCardScreen(m_elements);
     refreshHover(m_elements.levelButtonBar);
 }
 
 void Application::refreshHover(Container* container)
 {
-    if (!container)
-        return;
     int32_t x = 0;
     int32_t y = 0;
     readMousePosition(x, y);
-    for (Widget* child : container->children()) {
-        if (!child->isKindOf(Button::Kind) || !child->hasFlags(FlagsDefault))
-            continue;
-        const Rect area = child->getBounds(Space::World);
-        // Edges included: a pointer resting on a button's border already hovers it.
-        if (x >= area.x && x <= area.x + area.w && y >= area.y && y <= area.y + area.h)
-            static_cast<Button*>(child)->setState(ButtonStateHovered);
-    }
+    refreshHoverAt(container, x, y);
 }
 
 // ---- Fades ----

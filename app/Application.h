@@ -5,6 +5,7 @@
 #include "app/CurrentLevel.h"
 #include "app/EnvironmentElements.h"
 #include "app/GameOptions.h"
+#include "app/MusicChoice.h"
 #include "app/PictureFader.h"
 #include "app/Transition.h"
 #include "cards/CardGameHost.h"
@@ -167,7 +168,7 @@ public:
     void playModeMusic(AppMode mode);
     void stopMusic();
     // The last mode whose music was started; 0 before any.
-    int32_t musicMode() const { return m_musicMode; }
+    int32_t musicMode() const { return m_music.musicMode(); }
 
     // The numbered commands of buttons, faders and dialog steps.
     void executeCommand(int command) override;
@@ -255,9 +256,7 @@ private:
     CurrentLevel m_level;
     int32_t m_cardSetNumber { 0 };
     ProfileUse m_profileUse { ProfileUse::ReadAndWrite };
-    int32_t m_musicMode { 0 };
-    // Which card-game track played last: 0 "solitaire1", 1 "solitaire2", -1 none yet.
-    int32_t m_lastCardMusic { -1 };
+    MusicChoice m_music;
     // Set when the card game is left, so its music starts afresh on the next entry.
     bool m_cardMusicRestart { false };
     int32_t m_stepCode { 0 };

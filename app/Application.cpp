@@ -1,14 +1,18 @@
 #include "app/Application.h"
 
-#include "app/CardScreen.h"
 #include "adventure/Environments.h"
 #include "adventure/LevelArea.h"
 #include "adventure/StageRoute.h"
+#include "app/CardScreen.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
 #include "cards/CardSet.h"
+#include "cards/HintButton.h"
+#include "cards/MatchesAvailableLabel.h"
+#include "cards/ShuffleButton.h"
 #include "cards/UndoBox.h"
+#include "cards/UndoButton.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/LinkOpener.h"
 #include "platform/MusicPlayer.h"
@@ -186,11 +190,11 @@ void Application::wireEnvironment()
     for (Element* slider : Finder::findAll(m_environment, VolumeSlider::Kind))
         static_cast<VolumeSlider*>(slider)->setApplication(this);
     wireCardBoard();
-    // FIXME: the level area, the eye spy area (after its set-up), the card-game buttons,
-    // the command buttons, the pause buttons, the unpause hot spots, every all-button and
-    // the level number label get the Application or the board with the adventure, hint
-    // and command button issues that build their classes; their elements are already
-    // found by kind in EnvironmentElements.
+    // FIXME: the level area, the eye spy area (after its set-up), the menu and resume game
+    // buttons, the command buttons, the pause buttons, the unpause hot spots, every
+    // all-button and the level number label get the Application or the board with the
+    // adventure and command button issues that build their classes; their elements are
+    // already found by kind in EnvironmentElements.
 }
 
 void Application::wireCardBoard()
@@ -201,8 +205,17 @@ void Application::wireCardBoard()
     board->setScore(m_elements.score);
     board->setClock(m_elements.clock);
     board->setHost(this);
-    // FIXME: the matches-available label is handed over with setMatchesLabel once its
-    // class exists (the hint and matches-available issue).
+    if (MatchesAvailableLabel* label = m_elements.matchesAvailableLabel) {
+        label->setBoard(board);
+        board->setMatchesLabel(label);
+    }
+    // The undo button reaches the undo box through the board: each level brings its own.
+    if (m_elements.hintButton)
+        m_elements.hintButton->setBoard(board);
+    if (m_elements.undoButton)
+        m_elements.undoButton->setBoard(board);
+    if (m_elements.shuffleButton)
+        m_elements.shuffleButton->setBoard(board);
     // FIXME: the board also receives the two card settings last taken from a level
     // document once the level install keeps them (levels issue).
 }
@@ -466,7 +479,8 @@ void Application::resetAutoHintCountdown()
 void Application::disablePlay()
 {
     const EnvironmentElements& e = m_elements;
-    for (Element* control : { e.hintButton, e.undoButton, e.shuffleButton, e.menuButton, e.pauseButtons[0] }) {
+    for (Element* control : std::initializer_list<Element*> { e.hintButton, e.undoButton, e.shuffleButton,
+             e.menuButton, e.pauseButtons[0] }) {
         // The board asks on every update while play stays locked; a button is only
         // redrawn when its state changes.
         if (control && control->isKindOf(Button::Kind) && static_cast<Button*>(control)->state() != ButtonStateLocked)
@@ -496,7 +510,8 @@ void Application::completeLevel()
         pile->fadeTo(0.0f, LevelEndFadeSeconds);
     for (Card* card : board->allCards())
         card->fadeTo(0.0f, LevelEndFadeSeconds);
-    // FIXME: the hint button's shown list is cleared here once the hint button exists.
+    if (m_elements.hintButton)
+        m_elements.hintButton->clearShown();
     saveProfile();
     m_endOfLevel = true;
     if (box)
@@ -545,8 +560,9 @@ void Application::onLevelStarted()
 
 void Application::requestAutoHint()
 {
-    // FIXME: the hint button is asked for a hint once the hint button class exists (card
-    // game issue); the countdown already starts over every 30 seconds.
+    // The automatic hint costs nothing: the penalty belongs to the button's press.
+    if (m_elements.hintButton)
+        m_elements.hintButton->showHint();
 }
 
 void Application::runPictureEffects(float)

@@ -2,6 +2,10 @@
 
 #include "adventure/Environments.h"
 #include "cards/CardBoard.h"
+#include "cards/HintButton.h"
+#include "cards/MatchesAvailableLabel.h"
+#include "cards/ShuffleButton.h"
+#include "cards/UndoButton.h"
 #include "platform/MusicPlayer.h"
 #include "xui/Container.h"
 #include "xui/Clock.h"
@@ -31,7 +35,6 @@ namespace {
         KindEyeSpyObjects = 121,
         KindEyeSpyOk = 122,
         KindEyeSpyPlaylist = 123,
-        KindHintButton = 125,
         KindLeaveDialog = 131,
         KindLeaveEyeSpy = 132,
         KindLevelArea = 133,
@@ -42,15 +45,12 @@ namespace {
         KindMap = 139,
         KindMapMainMenuButton = 140,
         KindMapPlayButton = 141,
-        KindMatchesAvailableLabel = 142,
         KindMenuButton = 143,
         KindOkButton = 144,
         KindPauseButton = 146,
         KindQuitButton = 151,
         KindResumeGameButton = 153,
         KindSailAnim = 154,
-        KindShuffleButton = 159,
-        KindUndoButton = 161,
         KindUnpauseHotSpot = 162,
     };
 
@@ -134,12 +134,12 @@ void EnvironmentElements::find(Document& root)
     }
     allButtons = Finder::findAll(&root, KindAllButton);
 
-    hintButton = Finder::findFirst(&root, KindHintButton);
-    undoButton = Finder::findFirst(&root, KindUndoButton);
-    shuffleButton = Finder::findFirst(&root, KindShuffleButton);
+    hintButton = as<HintButton>(Finder::findFirst(&root, HintButton::Kind));
+    undoButton = as<UndoButton>(Finder::findFirst(&root, UndoButton::Kind));
+    shuffleButton = as<ShuffleButton>(Finder::findFirst(&root, ShuffleButton::Kind));
     menuButton = Finder::findFirst(&root, KindMenuButton);
     resumeGameButton = Finder::findFirst(&root, KindResumeGameButton);
-    matchesAvailableLabel = Finder::findFirst(&root, KindMatchesAvailableLabel);
+    matchesAvailableLabel = as<MatchesAvailableLabel>(Finder::findFirst(&root, MatchesAvailableLabel::Kind));
     score = as<Score>(Finder::findFirst(&root, Score::Kind));
     clock = as<Clock>(Finder::findFirst(&root, Clock::Kind));
     levelNumberLabel = Finder::findFirst(&root, KindLevelNoLabel);

@@ -17,11 +17,15 @@ class Document;
 class EditBox;
 class Environments;
 class Frame;
+class HintButton;
 class Image;
 class ListBox;
+class MatchesAvailableLabel;
 class MusicPlayer;
 class Score;
 class ScreenFader;
+class ShuffleButton;
+class UndoButton;
 class Widget;
 
 // The elements of the environment document that the game logic drives, found by kind after
@@ -81,15 +85,14 @@ struct EnvironmentElements {
     std::array<Element*, 2> unpauseHotSpots {};
     std::vector<Element*> allButtons;
 
-    // The card-game controls, handed to the card board. FIXME: the matches-available label
-    // is handed over once its class exists (the matches-available issue); until then it is
-    // only found by kind.
-    Element* hintButton { nullptr };
-    Element* undoButton { nullptr };
-    Element* shuffleButton { nullptr };
+    // The card-game controls: the board is handed to the hint, undo and shuffle buttons,
+    // and the matches-available label, the score and the clock to the board.
+    HintButton* hintButton { nullptr };
+    UndoButton* undoButton { nullptr };
+    ShuffleButton* shuffleButton { nullptr };
     Element* menuButton { nullptr };
     Element* resumeGameButton { nullptr };
-    Element* matchesAvailableLabel { nullptr };
+    MatchesAvailableLabel* matchesAvailableLabel { nullptr };
     Score* score { nullptr };
     Clock* clock { nullptr };
     Element* levelNumberLabel { nullptr };

@@ -5,7 +5,11 @@
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
 #include "cards/CardSet.h"
+#include "cards/HintButton.h"
+#include "cards/MatchesAvailableLabel.h"
+#include "cards/ShuffleButton.h"
 #include "cards/UndoBox.h"
+#include "cards/UndoButton.h"
 #include "xui/Clock.h"
 #include "xui/Container.h"
 #include "xui/EditBox.h"
@@ -52,6 +56,10 @@ const std::vector<const ElementClass*>& gameElementClasses()
         &CardBoard::elementClass,
         &CardPile::elementClass,
         &UndoBox::elementClass,
+        &HintButton::elementClass,
+        &UndoButton::elementClass,
+        &ShuffleButton::elementClass,
+        &MatchesAvailableLabel::elementClass,
 
         // End of cards.
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -560,7 +561,9 @@ TEST(LevelAreaLoading, ReadsItsTwoSoundsFromTheDocument)
 // and sounds there, and the opening deals the level and gives it to the player.
 TEST(LevelAreaInThePack, OpensTheLargestLevelOnTheRealCardScreen)
 {
-    const std::string pack = std::string(QUILLORY_BINARY_DIR) + "/Resources.dll";
+    // QUILLORY_PACK names another build's pack, for builds that bake none.
+    const char* chosen = std::getenv("QUILLORY_PACK");
+    const std::string pack = chosen ? chosen : std::string(QUILLORY_BINARY_DIR) + "/Resources.dll";
     if (!std::filesystem::exists(pack))
         GTEST_SKIP() << "the data pack is not baked in this build";
     ASSERT_TRUE(ResourceLibrary::instance().open(pack));

@@ -256,8 +256,11 @@ TEST_F(LevelAreaTest, OpeningRunsEveryStepAndGivesTheBoardToThePlayer)
         case S::TurnFreeCardsUp:
             for (Card* card : s.board->allCards())
                 EXPECT_NE(card->value(), 0);
-            // The free cards, by x then by y.
+            // The free cards, by x then by y, turn up from the first.
             EXPECT_EQ(s.area->freeCards(), (std::vector<Card*> { s.cards[2], s.cards[4], s.cards[1], s.cards[3] }));
+            s.frame();
+            EXPECT_TRUE(s.cards[2]->isFlipping());
+            EXPECT_FALSE(s.cards[4]->isFlipping() || s.cards[1]->isFlipping() || s.cards[3]->isFlipping());
             break;
         case S::DealStock:
             EXPECT_EQ(s.pile->stack(1).count(), 0);
@@ -329,6 +332,12 @@ TEST_F(LevelAreaTest, ShuffleKeepsTheValuesTurnsTheCardsAndGivesInputBack)
     EXPECT_FALSE(s.bar->hasFlags(FlagUpdate) || s.bar->hasFlags(FlagEvents));
 
     std::vector<int> seen = s.runToIdle([&](LevelAreaState state) {
+        if (state == S::TurnFreeCardsDown) {
+            // They turn down from the last.
+            s.frame();
+            EXPECT_TRUE(s.area->freeCards().back()->isFlipping());
+            EXPECT_FALSE(s.area->freeCards().front()->isFlipping());
+        }
         if (state == S::ShuffleValues) {
             // Every free card lies face down and the reserves are back in the stock.
             for (Card* card : s.area->freeCards())

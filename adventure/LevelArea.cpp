@@ -50,14 +50,11 @@ void LevelArea::attachLevel(CardSet* cardSet)
     if (cardSet)
         cardSet->clearCache();
     m_work.parts = CardScreenParts::find(*this);
-    if (!m_work.parts.board)
-        return;
-    for (Card* card : m_work.parts.boardCards()) {
-        // The first card's design is the one the whole level turns with.
-        if (CardSet* design = card->cardSet())
-            design->prepareTurnOverVariants();
-        break;
-    }
+    const std::vector<Card*> cards = m_work.parts.boardCards();
+    // The first card's design is the one the whole level turns with: its x-scaled pictures
+    // are made now rather than during the first turns.
+    if (!cards.empty() && cards.front()->cardSet())
+        cards.front()->cardSet()->prepareTurnOverVariants();
 }
 
 void LevelArea::startOpening()

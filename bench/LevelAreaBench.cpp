@@ -1,10 +1,11 @@
-// One frame of a level's opening on the largest level (level63.kxl, 71 cards) with the real
+// The frames of a level's opening on the largest level (level63.kxl, 71 cards) with the real
 // card screen and card design of the data pack: the update pass, the invalidation pass and
 // the render pass into an 800x600 canvas, as the frame cycle runs them. Measured apart:
 // the gathering frame (every card jumps to the middle, face down; the first frame that
 // draws the cards after the level was attached, so it composes every card's picture), the
 // spreading frames (every card moves) and the turning frames (the free cards turn face up,
-// one more each frame). The counter "worst_ms" is the slowest single frame measured; the
+// one more each frame); and attaching the level, which makes the design's turn-over
+// pictures in advance. The counter "worst_ms" is the slowest single frame measured; the
 // others give the mean time of each pass and how many invalid areas and pixels the render
 // pass redrew.
 //
@@ -155,6 +156,7 @@ public:
     }
 
     LevelAreaState state() const { return m_area->state(); }
+    void attach() { m_area->attachLevel(m_cardSet); }
 
 private:
     std::unique_ptr<Document> m_environment;
@@ -225,5 +227,20 @@ void BM_OpeningTurnFrame(benchmark::State& state)
     });
 }
 BENCHMARK(BM_OpeningTurnFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Attaching the level: the card design's cache is cleared and the turn-over pictures of
+// the first card's design are made in advance, all in the frame that installs the level.
+void BM_AttachLevel(benchmark::State& state)
+{
+    OpeningScene scene;
+    std::string problem;
+    if (!scene.load(problem)) {
+        state.SkipWithError(problem.c_str());
+        return;
+    }
+    for (auto _ : state)
+        scene.attach();
+}
+BENCHMARK(BM_AttachLevel)->Unit(benchmark::kMillisecond);
 
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -255,8 +256,11 @@ TEST_F(LevelAreaTest, OpeningRunsEveryStepAndGivesTheBoardToThePlayer)
         case S::TurnFreeCardsUp:
             for (Card* card : s.board->allCards())
                 EXPECT_NE(card->value(), 0);
-            // The free cards, by x then by y.
+            // The free cards, by x then by y, turn up from the first.
             EXPECT_EQ(s.area->freeCards(), (std::vector<Card*> { s.cards[2], s.cards[4], s.cards[1], s.cards[3] }));
+            s.frame();
+            EXPECT_TRUE(s.cards[2]->isFlipping());
+            EXPECT_FALSE(s.cards[4]->isFlipping() || s.cards[1]->isFlipping() || s.cards[3]->isFlipping());
             break;
         case S::DealStock:
             EXPECT_EQ(s.pile->stack(1).count(), 0);
@@ -328,6 +332,12 @@ TEST_F(LevelAreaTest, ShuffleKeepsTheValuesTurnsTheCardsAndGivesInputBack)
     EXPECT_FALSE(s.bar->hasFlags(FlagUpdate) || s.bar->hasFlags(FlagEvents));
 
     std::vector<int> seen = s.runToIdle([&](LevelAreaState state) {
+        if (state == S::TurnFreeCardsDown) {
+            // They turn down from the last.
+            s.frame();
+            EXPECT_TRUE(s.area->freeCards().back()->isFlipping());
+            EXPECT_FALSE(s.area->freeCards().front()->isFlipping());
+        }
         if (state == S::ShuffleValues) {
             // Every free card lies face down and the reserves are back in the stock.
             for (Card* card : s.area->freeCards())
@@ -560,7 +570,9 @@ TEST(LevelAreaLoading, ReadsItsTwoSoundsFromTheDocument)
 // and sounds there, and the opening deals the level and gives it to the player.
 TEST(LevelAreaInThePack, OpensTheLargestLevelOnTheRealCardScreen)
 {
-    const std::string pack = std::string(QUILLORY_BINARY_DIR) + "/Resources.dll";
+    // QUILLORY_PACK names another build's pack, for builds that bake none.
+    const char* chosen = std::getenv("QUILLORY_PACK");
+    const std::string pack = chosen ? chosen : std::string(QUILLORY_BINARY_DIR) + "/Resources.dll";
     if (!std::filesystem::exists(pack))
         GTEST_SKIP() << "the data pack is not baked in this build";
     ASSERT_TRUE(ResourceLibrary::instance().open(pack));

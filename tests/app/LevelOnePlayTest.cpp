@@ -31,11 +31,11 @@ namespace {
 
 constexpr float FrameSeconds = 0.033f;
 
-// The data pack the build baked, as the library or as its folder; QUILLORY_TEST_PACK names
+// The data pack the build baked, as the library or as its folder; QUILLORY_PACK names
 // another for builds that bake none (the sanitizer build).
 std::string findDataPack()
 {
-    if (const char* named = std::getenv("QUILLORY_TEST_PACK"))
+    if (const char* named = std::getenv("QUILLORY_PACK"))
         return named;
     for (const char* candidate : { "/Resources.dll", "/pack" }) {
         const std::string path = std::string(QUILLORY_BINARY_DIR) + candidate;
@@ -52,7 +52,7 @@ protected:
         AudioTest::SetUp();
         const std::string pack = findDataPack();
         if (pack.empty())
-            GTEST_SKIP() << "this build baked no data pack; set QUILLORY_TEST_PACK to one";
+            GTEST_SKIP() << "this build baked no data pack; set QUILLORY_PACK to one";
         ASSERT_TRUE(ResourceLibrary::instance().open(pack)) << pack;
         m_app = std::make_unique<Application>();
         m_app->setProfileUse(ProfileUse::None);

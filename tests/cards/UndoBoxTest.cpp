@@ -323,4 +323,83 @@ TEST(UndoBoxTest, MagnetsCompanionStaysShownWithItsNextPairAndUndoesInTurn)
     EXPECT_EQ(screen.undoBox->count(), 0);
 }
 
+TEST(UndoBoxTest, CardsAboveAReturningCardStayFreeWhileItFliesBack)
+{
+    CardScreen screen;
+    // The magnet lies below the card it pulls, and a free card lies over that card.
+    Card* magnet = screen.place(400, 100, CardCategory::Magnet);
+    Card* target = screen.place(200, 200, CardCategory::Random, 6, Suit::Clubs, Orientation::FaceDown);
+    Card* over = screen.place(210, 210, CardCategory::Fixed, 13, Suit::Hearts);
+    screen.frames(2);
+    const Place targetPlace = placeOf(*target);
+    screen.clickCard(*magnet);
+    screen.click(192, 187);
+    screen.frames(30);
+    ASSERT_EQ(target->parent(), screen.board);
+    ASSERT_EQ(screen.board->indexOf(target), screen.board->indexOf(over) - 1);
+
+    ASSERT_TRUE(screen.undoBox->undo(screen.board));
+    // The pulled card's shape covers what lay below it, not the card over it.
+    for (int i = 0; i < 4; ++i) {
+        screen.frame();
+        EXPECT_EQ(over->orientation(), Orientation::FaceUp);
+        EXPECT_FALSE(over->isFlipping());
+    }
+    screen.frames(10);
+    EXPECT_EQ(placeOf(*target), targetPlace);
+    EXPECT_EQ(screen.board->indexOf(magnet), 0);
+}
+
+TEST(UndoBoxTest, KeyAndLockComeBackUnused)
+{
+    CardScreen screen;
+    Card* lock = screen.place(200, 200, CardCategory::Lock, 0, Suit::None, Orientation::FaceDown);
+    screen.place(210, 210, CardCategory::Fixed, 13, Suit::Hearts, Orientation::FaceDown);
+    Card* key = screen.place(400, 100, CardCategory::Key);
+    screen.frames(2);
+    const Place lockPlace = placeOf(*lock);
+    const Place keyPlace = placeOf(*key);
+    screen.clickCard(*key);
+    screen.click(192, 187);
+    screen.frames(60);
+    ASSERT_TRUE(screen.undoBox->isIdle());
+    ASSERT_EQ(key->parent(), screen.undoBox);
+    ASSERT_EQ(key->state(), CardState::Used);
+
+    ASSERT_TRUE(screen.undoBox->undo(screen.board));
+    screen.frames(12);
+    EXPECT_EQ(placeOf(*lock), lockPlace);
+    EXPECT_EQ(placeOf(*key), keyPlace);
+    EXPECT_EQ(key->state(), CardState::Normal);
+    EXPECT_EQ(lock->state(), CardState::Normal);
+    EXPECT_FALSE(lock->isUnlocked());
+}
+
+TEST(UndoBoxTest, AReserveCardGoesBackOnTopOfItsReserve)
+{
+    CardScreen screen;
+    CardPile* pile = screen.addPile(6);
+    pile->deal();
+    screen.frames(20);
+    pile->deal();
+    screen.frames(20);
+    // Reserve 2 holds two cards; its top one pairs with a board card.
+    Container& reserve = pile->stack(2);
+    ASSERT_EQ(reserve.count(), 2);
+    auto* top = static_cast<Card*>(reserve.childAt(1));
+    top->setValue(10);
+    Card* ten = screen.place(300, 100, CardCategory::Fixed, 10, Suit::Clubs);
+    screen.frame();
+    const Place topPlace = placeOf(*top);
+    screen.match(*ten, *top);
+    ASSERT_EQ(reserve.count(), 1);
+    screen.frames(12);
+    ASSERT_TRUE(screen.undoBox->undo(screen.board));
+    screen.frames(12);
+    EXPECT_EQ(placeOf(*top), topPlace);
+    EXPECT_EQ(top->orientation(), Orientation::FaceUp);
+    EXPECT_EQ(ten->parent(), screen.board);
+    EXPECT_EQ(pile->cardCount(), 6);
+}
+
 }

@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "adventure/LevelNoLabel.h"
+
 #include "adventure/Environments.h"
 #include "adventure/LevelArea.h"
 #include "adventure/StageRoute.h"
@@ -189,12 +191,13 @@ void Application::wireEnvironment()
     // The options dialogs' volume sliders preview through the Application while dragged.
     for (Element* slider : Finder::findAll(m_environment, VolumeSlider::Kind))
         static_cast<VolumeSlider*>(slider)->setApplication(this);
+    if (e.levelNumberLabel)
+        e.levelNumberLabel->setApplication(this);
     wireCardBoard();
-    // FIXME: the level area, the eye spy area (after its set-up), the menu and resume game
-    // buttons, the command buttons, the pause buttons, the unpause hot spots, every
-    // all-button and the level number label get the Application or the board with the
-    // adventure and command button issues that build their classes; their elements are
-    // already found by kind in EnvironmentElements.
+    // FIXME: the eye spy area (after its set-up), the menu and resume game buttons, the
+    // command buttons, the pause buttons, the unpause hot spots and every all-button get
+    // the Application or the board with the adventure and command button issues that build
+    // their classes; their elements are already found by kind in EnvironmentElements.
 }
 
 void Application::wireCardBoard()

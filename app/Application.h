@@ -187,6 +187,7 @@ public:
     void applySoundVolume();
     void previewMusicVolume(int volume) override;
     void previewSoundVolume(int volume) override;
+    int32_t currentStage() const override { return m_stage; }
 
     // What the card board asks of the Application.
     void resetAutoHintCountdown() override;

@@ -1,5 +1,7 @@
 #include "app/EnvironmentElements.h"
 
+#include "adventure/LevelNoLabel.h"
+
 #include "adventure/Environments.h"
 #include "cards/CardBoard.h"
 #include "cards/HintButton.h"
@@ -142,7 +144,7 @@ void EnvironmentElements::find(Document& root)
     matchesAvailableLabel = as<MatchesAvailableLabel>(Finder::findFirst(&root, MatchesAvailableLabel::Kind));
     score = as<Score>(Finder::findFirst(&root, Score::Kind));
     clock = as<Clock>(Finder::findFirst(&root, Clock::Kind));
-    levelNumberLabel = Finder::findFirst(&root, KindLevelNoLabel);
+    levelNumberLabel = as<LevelNoLabel>(Finder::findFirst(&root, KindLevelNoLabel));
 }
 
 int32_t dialogCentringHeight(int n)

@@ -9,6 +9,8 @@
 
 namespace quillory {
 
+class LevelNoLabel;
+
 class CardBoard;
 class Clock;
 class Container;
@@ -95,7 +97,7 @@ struct EnvironmentElements {
     MatchesAvailableLabel* matchesAvailableLabel { nullptr };
     Score* score { nullptr };
     Clock* clock { nullptr };
-    Element* levelNumberLabel { nullptr };
+    LevelNoLabel* levelNumberLabel { nullptr };
 };
 
 // Where each dialog's content is centred: in an area 800 pixels wide and this high; 0 for

@@ -1,6 +1,7 @@
 #include "adventure/Environment.h"
 #include "adventure/Environments.h"
 #include "adventure/LevelArea.h"
+#include "adventure/LevelNoLabel.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
@@ -67,6 +68,7 @@ const std::vector<const ElementClass*>& gameElementClasses()
         &Environment::elementClass,
         &Environments::elementClass,
         &LevelArea::elementClass,
+        &LevelNoLabel::elementClass,
 
         // End of adventure.
 

@@ -595,11 +595,6 @@ int UndoBox::historyValue(size_t index) const
     return index < m_history.size() && m_history[index].card ? m_history[index].card->value() : 0;
 }
 
-Card* UndoBox::historyCard(size_t index) const
-{
-    return index < m_history.size() ? m_history[index].card : nullptr;
-}
-
 Card* UndoBox::historyReplacement(size_t index) const
 {
     return index < m_history.size() ? m_history[index].replacement : nullptr;

@@ -57,9 +57,8 @@ public:
     // The number of cards recorded (two per match) and the value of the card of entry i.
     size_t historySize() const { return m_history.size(); }
     int historyValue(size_t index) const;
-    // The card of history entry i, and the blank card shown in its place for the card a
-    // magnet pulled; null outside the history.
-    Card* historyCard(size_t index) const;
+    // The blank card shown on the plates in place of the card a magnet pulled, for history
+    // entry i; null for other entries and outside the history.
     Card* historyReplacement(size_t index) const;
 
     void setAlpha(float alpha);

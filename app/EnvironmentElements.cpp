@@ -1,5 +1,6 @@
 #include "app/EnvironmentElements.h"
 
+#include "adventure/Environments.h"
 #include "cards/CardBoard.h"
 #include "cards/HintButton.h"
 #include "cards/MatchesAvailableLabel.h"
@@ -103,6 +104,7 @@ void EnvironmentElements::find(Document& root)
     }
     eyeSpyArea = containerOf(Finder::findFirst(&root, KindEyeSpyArea));
     sailAnimation = containerOf(Finder::findFirst(&root, KindSailAnim));
+    environments = as<Environments>(Finder::findFirst(&root, Environments::Kind));
 
     cardBoard = as<CardBoard>(Finder::findFirst(&root, CardBoard::Kind));
     eyeSpyObjects = Finder::findFirst(&root, KindEyeSpyObjects);

@@ -15,6 +15,7 @@ class Container;
 class Dialog;
 class Document;
 class EditBox;
+class Environments;
 class Frame;
 class HintButton;
 class Image;
@@ -61,6 +62,8 @@ struct EnvironmentElements {
     Image* levelBackground { nullptr };
     Container* eyeSpyArea { nullptr };
     Container* sailAnimation { nullptr };
+    // The chapters' looks of the card screen.
+    Environments* environments { nullptr };
 
     CardBoard* cardBoard { nullptr };
     Element* eyeSpyObjects { nullptr };

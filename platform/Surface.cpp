@@ -139,6 +139,13 @@ void Surface::setAlpha(int value)
     if (!m_surface)
         return;
     Uint8 alpha = static_cast<Uint8>(std::clamp(value, 0, 255));
+    // A picture without an alpha channel at full opacity draws exactly as an opaque copy;
+    // with the blend switched off SDL copies it instead of blending every pixel, which is
+    // what a faded-in table picture costs under every moving card otherwise.
+    if (alpha == 255 && m_surface->format->Amask == 0) {
+        switchAlphaOff();
+        return;
+    }
     SDL_SetAlpha(m_surface, SDL_SRCALPHA, alpha);
     // SDL leaves the format's alpha at 255 for surfaces with an alpha channel, because its
     // own blitters ignore it there; the game's blitter reads it from the format.

@@ -1,3 +1,5 @@
+#include "adventure/Environment.h"
+#include "adventure/Environments.h"
 #include "adventure/LevelArea.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
@@ -62,6 +64,8 @@ const std::vector<const ElementClass*>& gameElementClasses()
         // End of cards.
 
         // Adventure: map, environments, eye spy, menus, dialogs, command buttons ...
+        &Environment::elementClass,
+        &Environments::elementClass,
         &LevelArea::elementClass,
 
         // End of adventure.

@@ -344,16 +344,8 @@ void UndoBox::settle(BoxMove& move)
     // Only the newest pair stays on the plates. A pair flying back is not at rest and
     // stays in sight until it has landed.
     int previous = newestRestingPair(move.older);
-    if (previous >= 0) {
-        for (size_t i = size_t(previous); i < size_t(previous) + 2; ++i) {
-            const HistoryEntry& entry = m_history[i];
-            for (Card* card : { entry.card, entry.replacement }) {
-                // A magnet's pulled card may be the current pair's card too.
-                if (card && card->parent() == this && card != a.card && card != b.card)
-                    card->clearFlags(FlagRender);
-            }
-        }
-    }
+    if (previous >= 0)
+        setPairSight(size_t(previous), PairSight::Hidden, &a, &b);
 }
 
 int UndoBox::newestRestingPair(size_t end) const
@@ -376,14 +368,18 @@ bool UndoBox::cardMoving(const Card* card) const
     return false;
 }
 
-void UndoBox::showPair(size_t older, bool shown)
+void UndoBox::setPairSight(size_t older, PairSight sight, const HistoryEntry* keepA, const HistoryEntry* keepB)
 {
     for (size_t i = older; i < older + 2 && i < m_history.size(); ++i) {
         const HistoryEntry& entry = m_history[i];
+        // A magnet's pulled card is shown by its blank stand-in; it is itself in the box
+        // only as the card of a later pair, which keeps it in sight.
         Card* card = entry.replacement ? entry.replacement : entry.card;
         if (!card || card->parent() != this)
             continue;
-        if (shown)
+        if ((keepA && card == keepA->card) || (keepB && card == keepB->card))
+            continue;
+        if (sight == PairSight::Shown)
             card->setFlags(FlagRender, true);
         else
             card->clearFlags(FlagRender);
@@ -444,7 +440,7 @@ bool UndoBox::undo(CardBoard* board)
 
     int previous = newestRestingPair(olderIndex);
     if (previous >= 0)
-        showPair(size_t(previous), true);
+        setPairSight(size_t(previous), PairSight::Shown);
     return true;
 }
 
@@ -531,7 +527,7 @@ void UndoBox::finishFlyBack(BoxMove& move)
             other.newer -= 2;
     }
     if (m_history.size() >= 2)
-        showPair(m_history.size() - 2, true);
+        setPairSight(m_history.size() - 2, PairSight::Shown);
     // Cards back in the pile move no board card; the board still lays the pile out again
     // and recounts.
     if (m_board)
@@ -597,11 +593,6 @@ int UndoBox::popScore()
 int UndoBox::historyValue(size_t index) const
 {
     return index < m_history.size() && m_history[index].card ? m_history[index].card->value() : 0;
-}
-
-Card* UndoBox::historyCard(size_t index) const
-{
-    return index < m_history.size() ? m_history[index].card : nullptr;
 }
 
 Card* UndoBox::historyReplacement(size_t index) const

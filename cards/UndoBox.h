@@ -57,9 +57,8 @@ public:
     // The number of cards recorded (two per match) and the value of the card of entry i.
     size_t historySize() const { return m_history.size(); }
     int historyValue(size_t index) const;
-    // The card of history entry i, and the blank card shown in its place for the card a
-    // magnet pulled; null outside the history.
-    Card* historyCard(size_t index) const;
+    // The blank card shown on the plates in place of the card a magnet pulled, for history
+    // entry i; null for other entries and outside the history.
     Card* historyReplacement(size_t index) const;
 
     void setAlpha(float alpha);
@@ -117,8 +116,11 @@ private:
     // Pairs always take two neighbouring entries, the older at an even index.
     int newestRestingPair(size_t end) const;
     bool cardMoving(const Card* card) const;
-    // Sets or clears the render flag of what the pair at `older` shows on the plates.
-    void showPair(size_t older, bool shown);
+    enum class PairSight { Shown, Hidden };
+    // Sets or clears the render flag of what the pair at `older` shows on the plates,
+    // leaving alone the cards of the entries `keepA` and `keepB`.
+    void setPairSight(size_t older, PairSight sight, const HistoryEntry* keepA = nullptr,
+        const HistoryEntry* keepB = nullptr);
     // Where the top left of `origin`, a rectangle in `parent`, lies inside the box.
     Rect placeInBox(Container* parent, const Rect& origin);
     // The index of `entry`'s card among its parent's children once the other card of its

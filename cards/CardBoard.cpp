@@ -850,6 +850,11 @@ void CardBoard::checkPlayLock()
 {
     if (!m_host)
         return;
+    // A magnet's pulled card is in the undo box while it flies and comes back to the board
+    // when it lands; a key and lock pair waits there for its flight too. Counting the board
+    // only then would lock play with a playing card about to return.
+    if (m_undoBox && !m_undoBox->specialsSettled())
+        return;
     int cards = static_cast<int>(allCards().size());
     if (cards - freeSpecialCount() == pileCardCount())
         m_host->disablePlay();

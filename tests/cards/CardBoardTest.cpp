@@ -330,10 +330,15 @@ TEST_F(BoardTest, AMagnetNeverClearsTheLayout)
     screen.match(*magnet, *last);
     EXPECT_EQ(screen.score.score(), 0);
     EXPECT_FALSE(screen.messageA->hasFlags(FlagRender));
+    screen.frames(3);
+    // While the pulled card flies the board holds no playing card, but it is coming back:
+    // play stays open.
+    EXPECT_EQ(screen.host.playDisabled, 0);
     screen.frames(60);
     EXPECT_EQ(last->parent(), screen.board);
     EXPECT_EQ(screen.score.score(), 0);
     EXPECT_EQ(screen.host.completed, 0);
+    EXPECT_EQ(screen.host.playDisabled, 0);
 }
 
 TEST_F(BoardTest, MagnetPullsACoveredCardIntoItsPlace)

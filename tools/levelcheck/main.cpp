@@ -1,9 +1,11 @@
 // quillory-levelcheck [--verbose] [--budget POSITIONS] LEVEL.kxl...: installs each level on a card board, deals
 // it with its own seed (the playability pass included), deals the stock's first three
-// cards as the opening does, and searches for a way to clear it. Prints one line per
-// level; exits with 1 when any level cannot be shown to clear.
+// cards as the opening does, searches for a way to clear it, and plays the line it found
+// on that board with the pointer, frame by frame, until the board completes the level.
+// Prints one line per level; exits with 1 when any level cannot be shown to clear.
 
 #include "LevelModel.h"
+#include "LevelReplay.h"
 #include "LevelSolver.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
@@ -40,11 +42,9 @@ Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
         return { false, "cannot be loaded" };
 
     PlainCardDesign design;
-    Document screen;
-    auto* board = new CardBoard;
-    board->setAutoBounds(false, false, false, false);
-    board->setRect(0, 0, 800, 600, Notify::No);
-    screen.add(board);
+    LevelReplay::makeOpaque(design.set());
+    LevelReplay replay;
+    CardBoard* board = &replay.board();
     if (!LevelInstaller::install(*board, *level, &design.set()))
         return { false, "holds no card board" };
     if (board->seed() == 0)
@@ -83,12 +83,29 @@ Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
     } else {
         text += result.exhausted ? "NOT SHOWN to clear (search budget used up)" : "CANNOT be cleared";
     }
+    bool replayed = false;
+    if (result.cleared) {
+        // The line is only trusted once the board itself has carried it out.
+        const std::vector<Card*> cards = board->allCards();
+        LevelReplay::Outcome outcome;
+        if (replay.settleOpening()) {
+            outcome = replay.play(result.moves, cards, LevelSolver::Goal::ClearBoard);
+        } else {
+            outcome.problem = "the dealt board did not settle";
+        }
+        replayed = outcome.ok;
+        if (outcome.ok) {
+            text += ", replayed on the board in " + std::to_string(outcome.frames) + " frames";
+        } else {
+            text += ", but the replay on the board FAILED at " + outcome.problem;
+        }
+    }
     if (verbose && result.cleared) {
         for (const std::string& move : result.line)
             text += "\n    " + move;
     }
     LevelInstaller::uninstall(*board, *level);
-    return { result.cleared && undealt == 0, text };
+    return { replayed && undealt == 0, text };
 }
 
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the 63 card levels from data/levels/ with quillory-levelgen and proves with
-# quillory-levelcheck that every one of them, dealt with its own seed, can be cleared.
+# quillory-levelcheck that every one of them, dealt with its own seed, can be cleared, and
+# that the clearing line plays through on the board itself.
 # Also checks that broken descriptions and unplayable levels are refused.
 set -euo pipefail
 gen="$QUILLORY_BINARY_DIR/tools/levelgen/quillory-levelgen"
@@ -28,6 +29,8 @@ if ! "$check" "${levels[@]}" >check.txt; then
 fi
 cat check.txt
 grep -q '^63 of 63 levels clear$' check.txt || fail "the checker did not report all 63 levels"
+replayed=$(grep -cE '^level[0-9]+\.kxl: .*, replayed on the board in [1-9][0-9]* frames$' check.txt || true)
+[ "$replayed" -eq 63 ] || fail "only $replayed of the 63 lines were replayed on the board"
 
 # Every level carries a non-zero seed, and the route grows harder and larger.
 for n in 1 63; do

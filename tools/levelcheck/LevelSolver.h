@@ -15,9 +15,13 @@ namespace quillory {
 // before skipped. The level is cleared when no Fixed or Random card is left on the board,
 // which is when the board itself ends the level.
 //
-// FIXME: the match rules are modelled here rather than played through the board's presses,
-// which need the undo box's flights and the frame cycle to settle; they follow
-// CardBoard::matchKind and the undo box's taking in of pairs and must change with them.
+// The match rules are modelled here to keep the search fast; they follow
+// CardBoard::matchKind and the undo box's taking in of pairs. Every line found is then
+// checked on the real board: the level checker plays it there with the pointer and the
+// frame cycle (LevelReplay) and fails the level at the first move the board does not
+// follow. The model does not look at what shows of a covered card: it lets a key open a
+// lock and a magnet pull a card wherever they lie, while the pointer needs some part of
+// them in sight; the replay refuses a line that relies on a card hidden whole.
 class LevelSolver {
 public:
     // One move of a clearing line in a form a player (or a test) can carry out: the cards

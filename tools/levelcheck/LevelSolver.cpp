@@ -67,6 +67,16 @@ bool LevelSolver::isFree(const Position& position, int place) const
     return true;
 }
 
+bool LevelSolver::isInSight(const Position& position, int place) const
+{
+    for (const std::vector<int>& over : m_model.sightings[static_cast<size_t>(place)]) {
+        if (std::all_of(over.begin(), over.end(),
+                [&](int above) { return position.places[static_cast<size_t>(above)] < 0; }))
+            return true;
+    }
+    return false;
+}
+
 bool LevelSolver::hopeless(const Position& position) const
 {
     // Without a joker a board card whose value has no second card anywhere stays forever.
@@ -190,7 +200,7 @@ std::vector<LevelSolver::Move> LevelSolver::moves(const Position& position) cons
         case CardCategory::Key:
             for (size_t p = 0; p < position.places.size(); ++p) {
                 int16_t card = position.places[p];
-                if (card >= 0 && categoryOf(card) == CardCategory::Lock)
+                if (card >= 0 && categoryOf(card) == CardCategory::Lock && isInSight(position, static_cast<int>(p)))
                     specials.push_back({ MoveKind::KeyAndLock, a, { static_cast<int>(p), 0, card },
                         1000 + uncovering(position, static_cast<int>(p)) });
             }
@@ -211,7 +221,8 @@ std::vector<LevelSolver::Move> LevelSolver::moves(const Position& position) cons
         case CardCategory::Magnet:
             for (size_t p = 0; p < position.places.size(); ++p) {
                 int16_t card = position.places[p];
-                if (card < 0 || !isPlaying(card) || isFree(position, static_cast<int>(p)))
+                if (card < 0 || !isPlaying(card) || isFree(position, static_cast<int>(p))
+                    || !isInSight(position, static_cast<int>(p)))
                     continue;
                 int partners = 0;
                 for (const Item& b : items)

@@ -19,9 +19,9 @@ namespace quillory {
 // CardBoard::matchKind and the undo box's taking in of pairs. Every line found is then
 // checked on the real board: the level checker plays it there with the pointer and the
 // frame cycle (LevelReplay) and fails the level at the first move the board does not
-// follow. The model does not look at what shows of a covered card: it lets a key open a
-// lock and a magnet pull a card wherever they lie, while the pointer needs some part of
-// them in sight; the replay refuses a line that relies on a card hidden whole.
+// follow. A key opens a lock and a magnet pulls a card covered or not, but the pointer
+// must reach them: only where a part of the card still shows, which the model judges
+// from a few points inside each card.
 class LevelSolver {
 public:
     // One move of a clearing line in a form a player (or a test) can carry out: the cards
@@ -97,6 +97,8 @@ private:
     bool endsTooEarly(const Position& position) const;
     bool hopeless(const Position& position) const;
     bool isFree(const Position& position, int place) const;
+    // Some part of the card at `place` shows, so the pointer can press it.
+    bool isInSight(const Position& position, int place) const;
     std::vector<Item> freeItems(const Position& position) const;
     std::vector<Move> moves(const Position& position) const;
     bool takeSafeMoves(Position& position);

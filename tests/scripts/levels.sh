@@ -32,6 +32,15 @@ grep -q '^63 of 63 levels clear$' check.txt || fail "the checker did not report 
 replayed=$(grep -cE '^level[0-9]+\.kxl: .*, replayed on the board in [1-9][0-9]* frames$' check.txt || true)
 [ "$replayed" -eq 63 ] || fail "only $replayed of the 63 lines were replayed on the board"
 
+# The sweep that clears the pile too, on levels where ending with the board's last card
+# too early once slipped through: the board would end the level with cards left in the pile.
+sweep=(out/level1.kxl out/level23.kxl out/level30.kxl out/level32.kxl out/level50.kxl out/level57.kxl)
+if ! "$check" --sweep "${sweep[@]}" >sweep.txt; then
+    cat sweep.txt
+    fail "not every sweep replays on the board"
+fi
+grep -q '^6 of 6 levels clear$' sweep.txt || fail "the sweep check did not report its 6 levels: $(cat sweep.txt)"
+
 # Every level carries a non-zero seed, and the route grows harder and larger.
 for n in 1 63; do
     grep -q 'seed="[1-9][0-9]*"' "out/level$n.kxl" || fail "level$n has no seed"

@@ -6,6 +6,7 @@
 #include "LevelSolver.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
+#include "cards/CardPile.h"
 #include "cards/PlainCardDesign.h"
 #include "cards/UndoBox.h"
 
@@ -31,8 +32,10 @@ class LevelSolverTest : public ::testing::Test {
 protected:
     void SetUp() override { LevelReplay::makeOpaque(m_design.set()); }
 
-    // Lays `cards` out on the replay's board (first = bottom) under an undo box and solves.
-    LevelSolver::Result solve(const std::vector<Placed>& cards)
+    // Lays `cards` out on the replay's board (first = bottom) under an undo box, with a
+    // stock of `stock` values (bottom first) whose first three cards are dealt, and solves.
+    LevelSolver::Result solve(const std::vector<Placed>& cards, const std::vector<int>& stock = {},
+        LevelSolver::Goal goal = LevelSolver::Goal::ClearBoard)
     {
         CardBoard& board = m_replay.board();
         for (const Placed& placed : cards) {
@@ -45,6 +48,19 @@ protected:
             card->setCardSet(&m_design.set());
             board.add(card);
         }
+        if (!stock.empty()) {
+            auto* pile = new CardPile;
+            pile->setRect(150, 54, 0, 0, Notify::No);
+            pile->setCardSet(&m_design.set());
+            pile->setCardCount(static_cast<int>(stock.size()));
+            for (size_t i = 0; i < stock.size(); ++i)
+                static_cast<Card*>(pile->stack(0).childAt(static_cast<int32_t>(i)))->setValue(stock[i]);
+            pile->setBoard(&board);
+            board.add(pile);
+            board.setPile(pile);
+            pile->deal();
+            pile->update(CardPile::DealDuration);
+        }
         auto* box = new UndoBox;
         box->setRect(720, 540, 0, 0, Notify::No);
         box->setCardSet(&m_design.set());
@@ -52,7 +68,7 @@ protected:
         board.setUndoBox(box);
         std::string problem;
         EXPECT_TRUE(LevelModel::fromBoard(board, m_model, problem)) << problem;
-        return LevelSolver(m_model).solve();
+        return LevelSolver(m_model, 400'000, goal).solve();
     }
 
     PlainCardDesign m_design;
@@ -107,6 +123,22 @@ TEST_F(LevelSolverTest, ACardShowingAStripCanBeReachedWhereItShows)
     EXPECT_FALSE(inSight(2));
     EXPECT_TRUE(inSight(1));
     EXPECT_TRUE(inSight(3));
+}
+
+TEST_F(LevelSolverTest, TheSweepNeverTakesTheBoardsLastCardWhileThePileStillHoldsCards)
+{
+    // Four aces: one on the board, three on the reserves. Pairing the board's ace first
+    // would end the level with two aces left in the pile, though they could pair.
+    LevelSolver::Result result
+        = solve({ { 400, 300, CardCategory::Fixed, 1 } }, { 1, 1, 1 }, LevelSolver::Goal::ClearBoardAndPile);
+    ASSERT_TRUE(result.cleared);
+    ASSERT_EQ(result.moves.size(), 2u);
+    EXPECT_NE(result.moves[0].first, 0);
+    EXPECT_NE(result.moves[0].second, 0);
+    ASSERT_TRUE(m_replay.settleOpening());
+    LevelReplay::Outcome outcome
+        = m_replay.play(result.moves, m_replay.board().allCards(), LevelSolver::Goal::ClearBoardAndPile);
+    EXPECT_TRUE(outcome.ok) << outcome.problem;
 }
 
 }

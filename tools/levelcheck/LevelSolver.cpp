@@ -393,6 +393,10 @@ bool LevelSolver::search(Position& position, int depth)
         return false;
     }
     ++m_positions;
+    // The board ends the level the moment its last playing card is gone, so a move that
+    // gets there before the goal is a dead end even if the pile's cards could still pair.
+    if (endsTooEarly(position))
+        return false;
     const size_t lineBefore = m_line.size();
     takeSafeMoves(position);
     if (cleared(position))

@@ -1,7 +1,8 @@
-// quillory-levelcheck [--verbose] [--budget POSITIONS] LEVEL.kxl...: installs each level on a card board, deals
+// quillory-levelcheck [--verbose] [--budget POSITIONS] [--sweep] LEVEL.kxl...: installs each level on a card board, deals
 // it with its own seed (the playability pass included), deals the stock's first three
 // cards as the opening does, searches for a way to clear it, and plays the line it found
 // on that board with the pointer, frame by frame, until the board completes the level.
+// With --sweep the line must clear the pile as well, the sweep that earns the end messages.
 // Prints one line per level; exits with 1 when any level cannot be shown to clear.
 
 #include "LevelModel.h"
@@ -34,7 +35,13 @@ struct Checked {
     std::string text;
 };
 
-Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
+struct Options {
+    bool verbose { false };
+    uint64_t budget { kDefaultBudget };
+    LevelSolver::Goal goal { LevelSolver::Goal::ClearBoard };
+};
+
+Checked checkLevel(const std::string& path, const Options& options)
 {
     std::string absolute = std::filesystem::absolute(path).string();
     std::unique_ptr<Document> level = loadDocument(absolute);
@@ -69,7 +76,7 @@ Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
     std::string problem;
     if (!LevelModel::fromBoard(*board, model, problem))
         return { false, problem };
-    LevelSolver solver(model, budget);
+    LevelSolver solver(model, options.budget, options.goal);
     LevelSolver::Result result = solver.solve();
 
     const int boardCards = static_cast<int>(model.placeCards.size());
@@ -89,7 +96,7 @@ Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
         const std::vector<Card*> cards = board->allCards();
         LevelReplay::Outcome outcome;
         if (replay.settleOpening()) {
-            outcome = replay.play(result.moves, cards, LevelSolver::Goal::ClearBoard);
+            outcome = replay.play(result.moves, cards, options.goal);
         } else {
             outcome.problem = "the dealt board did not settle";
         }
@@ -100,7 +107,7 @@ Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
             text += ", but the replay on the board FAILED at " + outcome.problem;
         }
     }
-    if (verbose && result.cleared) {
+    if (options.verbose && result.cleared) {
         for (const std::string& move : result.line)
             text += "\n    " + move;
     }
@@ -112,26 +119,29 @@ Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
 
 int main(int argc, char** argv)
 {
-    bool verbose = false;
-    uint64_t budget = kDefaultBudget;
+    Options options;
     int failures = 0;
     int checked = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--verbose") == 0) {
-            verbose = true;
+            options.verbose = true;
             continue;
         }
         if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
-            budget = std::strtoull(argv[++i], nullptr, 10);
+            options.budget = std::strtoull(argv[++i], nullptr, 10);
             continue;
         }
-        Checked result = checkLevel(argv[i], verbose, budget);
+        if (std::strcmp(argv[i], "--sweep") == 0) {
+            options.goal = LevelSolver::Goal::ClearBoardAndPile;
+            continue;
+        }
+        Checked result = checkLevel(argv[i], options);
         std::printf("%s: %s\n", std::filesystem::path(argv[i]).filename().c_str(), result.text.c_str());
         ++checked;
         failures += result.ok ? 0 : 1;
     }
     if (checked == 0) {
-        std::fprintf(stderr, "usage: quillory-levelcheck [--verbose] [--budget POSITIONS] LEVEL.kxl...\n");
+        std::fprintf(stderr, "usage: quillory-levelcheck [--verbose] [--budget POSITIONS] [--sweep] LEVEL.kxl...\n");
         return 2;
     }
     std::printf("%d of %d levels clear\n", checked - failures, checked);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the 63 card levels from data/levels/ with quillory-levelgen and proves with
-# quillory-levelcheck that every one of them, dealt with its own seed, can be cleared.
+# quillory-levelcheck that every one of them, dealt with its own seed, can be cleared, and
+# that the clearing line plays through on the board itself.
 # Also checks that broken descriptions and unplayable levels are refused.
 set -euo pipefail
 gen="$QUILLORY_BINARY_DIR/tools/levelgen/quillory-levelgen"
@@ -28,6 +29,17 @@ if ! "$check" "${levels[@]}" >check.txt; then
 fi
 cat check.txt
 grep -q '^63 of 63 levels clear$' check.txt || fail "the checker did not report all 63 levels"
+replayed=$(grep -cE '^level[0-9]+\.kxl: .*, replayed on the board in [1-9][0-9]* frames$' check.txt || true)
+[ "$replayed" -eq 63 ] || fail "only $replayed of the 63 lines were replayed on the board"
+
+# The sweep that clears the pile too, on levels where ending with the board's last card
+# too early once slipped through: the board would end the level with cards left in the pile.
+sweep=(out/level1.kxl out/level23.kxl out/level30.kxl out/level32.kxl out/level50.kxl out/level57.kxl)
+if ! "$check" --sweep "${sweep[@]}" >sweep.txt; then
+    cat sweep.txt
+    fail "not every sweep replays on the board"
+fi
+grep -q '^6 of 6 levels clear$' sweep.txt || fail "the sweep check did not report its 6 levels: $(cat sweep.txt)"
 
 # Every level carries a non-zero seed, and the route grows harder and larger.
 for n in 1 63; do

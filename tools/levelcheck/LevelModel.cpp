@@ -6,9 +6,58 @@
 #include "cards/OrientedBox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace quillory {
+
+namespace {
+
+    // Sight points lie this far inside a card's outline, and a later card this near to a
+    // point may take its press: the hit test is pixel-exact on smoothed, rotated pictures.
+    constexpr float kSightMargin = 6.0f;
+    // Sight points across and down a card.
+    constexpr int kSightColumns = 5;
+    constexpr int kSightRows = 7;
+
+    bool nearOrInside(const OrientedBox& box, OrientedBox::Point p)
+    {
+        for (size_t k = 0; k < 2; ++k) {
+            const OrientedBox::Point axis = box.axes[k];
+            // The axis is the edge divided by its squared length: its length is one over
+            // the edge's, so a margin in pixels is that many axis lengths.
+            const float margin = kSightMargin * std::sqrt(axis.x * axis.x + axis.y * axis.y);
+            const float t = p.x * axis.x + p.y * axis.y;
+            if (t < box.origins[k] - margin || t > box.origins[k] + 1.0f + margin)
+                return false;
+        }
+        return true;
+    }
+
+    // Points spread over the inside of `box`, kept the margin away from its outline.
+    std::vector<OrientedBox::Point> sightPoints(const OrientedBox& box)
+    {
+        std::vector<OrientedBox::Point> points;
+        const OrientedBox::Point o = box.corners[0];
+        const OrientedBox::Point across { box.corners[1].x - o.x, box.corners[1].y - o.y };
+        const OrientedBox::Point down { box.corners[3].x - o.x, box.corners[3].y - o.y };
+        const float width = std::hypot(across.x, across.y);
+        const float height = std::hypot(down.x, down.y);
+        if (width <= 2 * kSightMargin || height <= 2 * kSightMargin)
+            return points;
+        const float u0 = kSightMargin / width;
+        const float v0 = kSightMargin / height;
+        for (int row = 0; row < kSightRows; ++row) {
+            const float v = v0 + (1.0f - 2 * v0) * float(row) / float(kSightRows - 1);
+            for (int column = 0; column < kSightColumns; ++column) {
+                const float u = u0 + (1.0f - 2 * u0) * float(column) / float(kSightColumns - 1);
+                points.push_back({ o.x + across.x * u + down.x * v, o.y + across.y * u + down.y * v });
+            }
+        }
+        return points;
+    }
+
+}
 
 bool LevelModel::fromBoard(CardBoard& board, LevelModel& model, std::string& problem)
 {
@@ -37,6 +86,17 @@ bool LevelModel::fromBoard(CardBoard& board, LevelModel& model, std::string& pro
             }
         }
         model.stackingDepth = std::max(model.stackingDepth, depth[i]);
+    }
+    model.sightings.assign(n, {});
+    for (size_t i = 0; i < n; ++i) {
+        for (const OrientedBox::Point& point : sightPoints(boxes[i])) {
+            std::vector<int> over;
+            for (size_t j = i + 1; j < n; ++j) {
+                if (nearOrInside(boxes[j], point))
+                    over.push_back(static_cast<int>(j));
+            }
+            model.sightings[i].push_back(std::move(over));
+        }
     }
     for (size_t i = 0; i < n; ++i) {
         const bool modelFree = model.coveredBy[i].empty();

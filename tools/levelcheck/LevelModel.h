@@ -24,6 +24,11 @@ struct LevelModel {
     std::vector<CardInfo> cards;
     // Per board place: the later places whose cards overlap it.
     std::vector<std::vector<int>> coveredBy;
+    // Per board place: points inside it where the pointer can press its card, each with
+    // the later places whose cards lie over that point (or close enough to it that the
+    // press might hit them instead). A covered card can still be pressed, by a key's lock
+    // or a magnet's pull, where one of its points has nothing left over it.
+    std::vector<std::vector<std::vector<int>>> sightings;
     // Per board place: the card lying there at the start.
     std::vector<int> placeCards;
     // Card ids of the stock and the three reserves, bottom first.

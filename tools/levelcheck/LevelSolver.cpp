@@ -67,6 +67,37 @@ bool LevelSolver::isFree(const Position& position, int place) const
     return true;
 }
 
+bool LevelSolver::isInSight(const Position& position, int place) const
+{
+    for (const std::vector<int>& over : m_model.sightings[static_cast<size_t>(place)]) {
+        if (std::all_of(over.begin(), over.end(),
+                [&](int above) { return position.places[static_cast<size_t>(above)] < 0; }))
+            return true;
+    }
+    return false;
+}
+
+bool LevelSolver::locksPlayInFlight(const Position& position, int magnet, int pulled) const
+{
+    // While the pair flies, the magnet's shape still covers what lay under it; the board
+    // locks play when nothing but free special cards is left on it.
+    for (size_t p = 0; p < position.places.size(); ++p) {
+        const int16_t card = position.places[p];
+        if (card < 0 || static_cast<int>(p) == magnet || static_cast<int>(p) == pulled)
+            continue;
+        if (isPlaying(card))
+            return false;
+        const auto& over = m_model.coveredBy[p];
+        if (std::find(over.begin(), over.end(), magnet) != over.end())
+            return false;
+        for (int above : over) {
+            if (above != pulled && position.places[static_cast<size_t>(above)] >= 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool LevelSolver::hopeless(const Position& position) const
 {
     // Without a joker a board card whose value has no second card anywhere stays forever.
@@ -190,7 +221,7 @@ std::vector<LevelSolver::Move> LevelSolver::moves(const Position& position) cons
         case CardCategory::Key:
             for (size_t p = 0; p < position.places.size(); ++p) {
                 int16_t card = position.places[p];
-                if (card >= 0 && categoryOf(card) == CardCategory::Lock)
+                if (card >= 0 && categoryOf(card) == CardCategory::Lock && isInSight(position, static_cast<int>(p)))
                     specials.push_back({ MoveKind::KeyAndLock, a, { static_cast<int>(p), 0, card },
                         1000 + uncovering(position, static_cast<int>(p)) });
             }
@@ -211,7 +242,8 @@ std::vector<LevelSolver::Move> LevelSolver::moves(const Position& position) cons
         case CardCategory::Magnet:
             for (size_t p = 0; p < position.places.size(); ++p) {
                 int16_t card = position.places[p];
-                if (card < 0 || !isPlaying(card) || isFree(position, static_cast<int>(p)))
+                if (card < 0 || !isPlaying(card) || isFree(position, static_cast<int>(p))
+                    || !isInSight(position, static_cast<int>(p)) || locksPlayInFlight(position, a.place, static_cast<int>(p)))
                     continue;
                 int partners = 0;
                 for (const Item& b : items)
@@ -382,6 +414,10 @@ bool LevelSolver::search(Position& position, int depth)
         return false;
     }
     ++m_positions;
+    // The board ends the level the moment its last playing card is gone, so a move that
+    // gets there before the goal is a dead end even if the pile's cards could still pair.
+    if (endsTooEarly(position))
+        return false;
     const size_t lineBefore = m_line.size();
     takeSafeMoves(position);
     if (cleared(position))

@@ -15,9 +15,13 @@ namespace quillory {
 // before skipped. The level is cleared when no Fixed or Random card is left on the board,
 // which is when the board itself ends the level.
 //
-// FIXME: the match rules are modelled here rather than played through the board's presses,
-// which need the undo box's flights and the frame cycle to settle; they follow
-// CardBoard::matchKind and the undo box's taking in of pairs and must change with them.
+// The match rules are modelled here to keep the search fast; they follow
+// CardBoard::matchKind and the undo box's taking in of pairs. Every line found is then
+// checked on the real board: the level checker plays it there with the pointer and the
+// frame cycle (LevelReplay) and fails the level at the first move the board does not
+// follow. A key opens a lock and a magnet pulls a card covered or not, but the pointer
+// must reach them: only where a part of the card still shows, which the model judges
+// from a few points inside each card.
 class LevelSolver {
 public:
     // One move of a clearing line in a form a player (or a test) can carry out: the cards
@@ -93,6 +97,13 @@ private:
     bool endsTooEarly(const Position& position) const;
     bool hopeless(const Position& position) const;
     bool isFree(const Position& position, int place) const;
+    // Some part of the card at `place` shows, so the pointer can press it.
+    bool isInSight(const Position& position, int place) const;
+    // The board checks on every update whether only free special cards are left on it and
+    // then locks play. A magnet's pulled card is away from the board while it flies to the
+    // magnet's place, so pulling the board's last playing card this way locks the player
+    // out although the card comes back.
+    bool locksPlayInFlight(const Position& position, int magnet, int pulled) const;
     std::vector<Item> freeItems(const Position& position) const;
     std::vector<Move> moves(const Position& position) const;
     bool takeSafeMoves(Position& position);

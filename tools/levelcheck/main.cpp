@@ -1,9 +1,12 @@
-// quillory-levelcheck [--verbose] [--budget POSITIONS] LEVEL.kxl...: installs each level on a card board, deals
+// quillory-levelcheck [--verbose] [--budget POSITIONS] [--sweep] LEVEL.kxl...: installs each level on a card board, deals
 // it with its own seed (the playability pass included), deals the stock's first three
-// cards as the opening does, and searches for a way to clear it. Prints one line per
-// level; exits with 1 when any level cannot be shown to clear.
+// cards as the opening does, searches for a way to clear it, and plays the line it found
+// on that board with the pointer, frame by frame, until the board completes the level.
+// With --sweep the line must clear the pile as well, the sweep that earns the end messages.
+// Prints one line per level; exits with 1 when any level cannot be shown to clear.
 
 #include "LevelModel.h"
+#include "LevelReplay.h"
 #include "LevelSolver.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
@@ -32,7 +35,13 @@ struct Checked {
     std::string text;
 };
 
-Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
+struct Options {
+    bool verbose { false };
+    uint64_t budget { kDefaultBudget };
+    LevelSolver::Goal goal { LevelSolver::Goal::ClearBoard };
+};
+
+Checked checkLevel(const std::string& path, const Options& options)
 {
     std::string absolute = std::filesystem::absolute(path).string();
     std::unique_ptr<Document> level = loadDocument(absolute);
@@ -40,11 +49,9 @@ Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
         return { false, "cannot be loaded" };
 
     PlainCardDesign design;
-    Document screen;
-    auto* board = new CardBoard;
-    board->setAutoBounds(false, false, false, false);
-    board->setRect(0, 0, 800, 600, Notify::No);
-    screen.add(board);
+    LevelReplay::makeOpaque(design.set());
+    LevelReplay replay;
+    CardBoard* board = &replay.board();
     if (!LevelInstaller::install(*board, *level, &design.set()))
         return { false, "holds no card board" };
     if (board->seed() == 0)
@@ -69,7 +76,7 @@ Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
     std::string problem;
     if (!LevelModel::fromBoard(*board, model, problem))
         return { false, problem };
-    LevelSolver solver(model, budget);
+    LevelSolver solver(model, options.budget, options.goal);
     LevelSolver::Result result = solver.solve();
 
     const int boardCards = static_cast<int>(model.placeCards.size());
@@ -83,38 +90,58 @@ Checked checkLevel(const std::string& path, bool verbose, uint64_t budget)
     } else {
         text += result.exhausted ? "NOT SHOWN to clear (search budget used up)" : "CANNOT be cleared";
     }
-    if (verbose && result.cleared) {
+    bool replayed = false;
+    if (result.cleared) {
+        // The line is only trusted once the board itself has carried it out.
+        const std::vector<Card*> cards = board->allCards();
+        LevelReplay::Outcome outcome;
+        if (replay.settleOpening()) {
+            outcome = replay.play(result.moves, cards, options.goal);
+        } else {
+            outcome.problem = "the dealt board did not settle";
+        }
+        replayed = outcome.ok;
+        if (outcome.ok) {
+            text += ", replayed on the board in " + std::to_string(outcome.frames) + " frames";
+        } else {
+            text += ", but the replay on the board FAILED at " + outcome.problem;
+        }
+    }
+    if (options.verbose && result.cleared) {
         for (const std::string& move : result.line)
             text += "\n    " + move;
     }
     LevelInstaller::uninstall(*board, *level);
-    return { result.cleared && undealt == 0, text };
+    return { replayed && undealt == 0, text };
 }
 
 }
 
 int main(int argc, char** argv)
 {
-    bool verbose = false;
-    uint64_t budget = kDefaultBudget;
+    Options options;
     int failures = 0;
     int checked = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--verbose") == 0) {
-            verbose = true;
+            options.verbose = true;
             continue;
         }
         if (std::strcmp(argv[i], "--budget") == 0 && i + 1 < argc) {
-            budget = std::strtoull(argv[++i], nullptr, 10);
+            options.budget = std::strtoull(argv[++i], nullptr, 10);
             continue;
         }
-        Checked result = checkLevel(argv[i], verbose, budget);
+        if (std::strcmp(argv[i], "--sweep") == 0) {
+            options.goal = LevelSolver::Goal::ClearBoardAndPile;
+            continue;
+        }
+        Checked result = checkLevel(argv[i], options);
         std::printf("%s: %s\n", std::filesystem::path(argv[i]).filename().c_str(), result.text.c_str());
         ++checked;
         failures += result.ok ? 0 : 1;
     }
     if (checked == 0) {
-        std::fprintf(stderr, "usage: quillory-levelcheck [--verbose] [--budget POSITIONS] LEVEL.kxl...\n");
+        std::fprintf(stderr, "usage: quillory-levelcheck [--verbose] [--budget POSITIONS] [--sweep] LEVEL.kxl...\n");
         return 2;
     }
     std::printf("%d of %d levels clear\n", checked - failures, checked);

@@ -141,22 +141,21 @@ TEST_F(LevelSolverTest, TheSweepNeverTakesTheBoardsLastCardWhileThePileStillHold
     EXPECT_TRUE(outcome.ok) << outcome.problem;
 }
 
-TEST_F(LevelSolverTest, AMagnetMayNotPullTheBoardsLastPlayingCardFromUnderAFreeSpecial)
+TEST_F(LevelSolverTest, AMagnetMayPullTheBoardsLastPlayingCardFromUnderAFreeSpecial)
 {
     // The nine (card 0) shows beside the key on it; the magnet lies free; a nine waits on
-    // reserve 3. While the pulled nine flies, only the free key is left on the board, and
-    // the board locks play: the nine never comes back into play.
+    // reserve 3. While the pulled nine flies, only the free key is left on the board; play
+    // stays open, the nine lands in the magnet's place and pairs with the reserve's nine.
     const std::vector<Placed> layout { { 400, 300, CardCategory::Fixed, 9 }, { 420, 300, CardCategory::Key, 0 },
         { 150, 300, CardCategory::Magnet, 0 } };
     LevelSolver::Result result = solve(layout, { 9, 2, 2 });
-    EXPECT_FALSE(result.cleared);
+    EXPECT_TRUE(result.cleared);
     ASSERT_TRUE(m_replay.settleOpening());
     const std::vector<Card*> cards = m_replay.board().allCards();
     ASSERT_EQ(cards.size(), 6u);
     LevelReplay::Outcome outcome = m_replay.play(
         { { Kind::Magnet, 2, 0 }, { Kind::Pair, 0, 5 } }, cards, LevelSolver::Goal::ClearBoard);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.problem, "move 1: the board locked play before the line ended");
+    EXPECT_TRUE(outcome.ok) << outcome.problem;
 }
 
 }

@@ -77,27 +77,6 @@ bool LevelSolver::isInSight(const Position& position, int place) const
     return false;
 }
 
-bool LevelSolver::locksPlayInFlight(const Position& position, int magnet, int pulled) const
-{
-    // While the pair flies, the magnet's shape still covers what lay under it; the board
-    // locks play when nothing but free special cards is left on it.
-    for (size_t p = 0; p < position.places.size(); ++p) {
-        const int16_t card = position.places[p];
-        if (card < 0 || static_cast<int>(p) == magnet || static_cast<int>(p) == pulled)
-            continue;
-        if (isPlaying(card))
-            return false;
-        const auto& over = m_model.coveredBy[p];
-        if (std::find(over.begin(), over.end(), magnet) != over.end())
-            return false;
-        for (int above : over) {
-            if (above != pulled && position.places[static_cast<size_t>(above)] >= 0)
-                return false;
-        }
-    }
-    return true;
-}
-
 bool LevelSolver::hopeless(const Position& position) const
 {
     // Without a joker a board card whose value has no second card anywhere stays forever.
@@ -243,7 +222,7 @@ std::vector<LevelSolver::Move> LevelSolver::moves(const Position& position) cons
             for (size_t p = 0; p < position.places.size(); ++p) {
                 int16_t card = position.places[p];
                 if (card < 0 || !isPlaying(card) || isFree(position, static_cast<int>(p))
-                    || !isInSight(position, static_cast<int>(p)) || locksPlayInFlight(position, a.place, static_cast<int>(p)))
+                    || !isInSight(position, static_cast<int>(p)))
                     continue;
                 int partners = 0;
                 for (const Item& b : items)

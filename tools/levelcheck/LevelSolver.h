@@ -99,11 +99,6 @@ private:
     bool isFree(const Position& position, int place) const;
     // Some part of the card at `place` shows, so the pointer can press it.
     bool isInSight(const Position& position, int place) const;
-    // The board checks on every update whether only free special cards are left on it and
-    // then locks play. A magnet's pulled card is away from the board while it flies to the
-    // magnet's place, so pulling the board's last playing card this way locks the player
-    // out although the card comes back.
-    bool locksPlayInFlight(const Position& position, int magnet, int pulled) const;
     std::vector<Item> freeItems(const Position& position) const;
     std::vector<Move> moves(const Position& position) const;
     bool takeSafeMoves(Position& position);

@@ -1,6 +1,7 @@
 #include "platform/SurfaceLayers.h"
 
 #include "platform/AlphaBlitter.h"
+#include "platform/PixelCopy.h"
 #include "platform/Surface.h"
 
 #include <SDL.h>
@@ -30,8 +31,10 @@ void drawLayer(Surface& source, const Rect& sourceRect, Surface& target, int x, 
 
 void clearSurface(Surface& target)
 {
-    if (SDL_Surface* surface = target.surface())
-        SDL_FillRect(surface, nullptr, 0);
+    if (SDL_Surface* surface = target.surface()) {
+        if (!PixelCopy::clear(surface))
+            SDL_FillRect(surface, nullptr, 0);
+    }
 }
 
 SDL_Surface* rotoZoomedCopy(const Surface& source, double angle, double xScale, double yScale)

@@ -2,6 +2,7 @@
 
 #include "platform/AlphaBlitter.h"
 #include "platform/PixelCopy.h"
+#include "platform/RotatedCopy.h"
 #include "platform/Surface.h"
 
 #include <SDL.h>
@@ -48,6 +49,10 @@ SDL_Surface* rotoZoomedCopy(const Surface& source, double angle, double xScale, 
         return nullptr;
     if (xScale != 1.0 || yScale != 1.0)
         return rotozoomSurfaceXY(from, angle, xScale, yScale, SMOOTHING_ON);
+    if (RotatedCopy::handles(from, angle)) {
+        if (SDL_Surface* rotated = RotatedCopy::make(from, angle))
+            return rotated;
+    }
     return rotozoomSurface(from, angle, 1.0, SMOOTHING_ON);
 }
 

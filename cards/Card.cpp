@@ -155,8 +155,16 @@ void Card::setCardSet(CardSet* set)
     int h = select ? select->height() : 0;
     int cx = x() + width() / 2;
     int cy = y() + height() / 2;
+    // Nothing is drawn at the selection texture's size in between, so only the area the
+    // card leaves and the area it ends up in need drawing again. A level gives every card
+    // its set in one go, and each area fewer keeps the screen's list of areas short.
+    invalidateSelf();
+    const bool invalidating = invalidationEnabled();
+    disableInvalidation();
     setRect(cx - w / 2, cy - h / 2, w, h, Notify::Yes);
     compose();
+    if (invalidating)
+        enableInvalidation();
     invalidateSelf();
 }
 

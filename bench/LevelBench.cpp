@@ -1,14 +1,25 @@
 // Installing the largest card level on a board and dealing it, the playability pass and
 // the stock order fix included: the work the opening sequence does in one frame. The two
 // parts are also measured apart: installing composes every card's picture (rotated cards
-// through the rotation library), dealing only moves values.
+// through the rotation loop), dealing only moves values.
+//
+// The plain design measures the layout alone; the real design from the data pack also
+// composes the game's own pictures. The opening's first frame, in which every card of the
+// board is drawn face down at the gathering point, is measured with the real design.
+
+#include "DataPack.h"
 
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/LevelInstaller.h"
 #include "cards/PlainCardDesign.h"
+#include "platform/Painter.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Surface.h"
 #include "xui/Document.h"
+#include "xui/InvalidationTraversal.h"
+#include "xui/RenderTraversal.h"
+#include "xui/UpdateTraversal.h"
 #include "xui/XuiLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -27,14 +38,8 @@ std::string largestLevel()
 
 enum class Measure { InstallAndDeal, InstallOnly, DealOnly };
 
-void run(benchmark::State& state, Measure measure)
+void run(benchmark::State& state, Measure measure, CardSet* design, const std::string& path)
 {
-    const std::string path = largestLevel();
-    if (!std::filesystem::exists(path)) {
-        state.SkipWithError("level63.kxl is not baked (build with QUILLORY_BAKE_DATA=ON)");
-        return;
-    }
-    PlainCardDesign design;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<Document> level = loadDocument(path);
@@ -44,7 +49,7 @@ void run(benchmark::State& state, Measure measure)
         if (measure != Measure::DealOnly)
             state.ResumeTiming();
 
-        LevelInstaller::install(*board, *level, &design.set());
+        LevelInstaller::install(*board, *level, design);
         if (measure == Measure::DealOnly)
             state.ResumeTiming();
         if (measure == Measure::InstallOnly)
@@ -60,22 +65,106 @@ void run(benchmark::State& state, Measure measure)
     }
 }
 
+void runPlain(benchmark::State& state, Measure measure)
+{
+    const std::string path = largestLevel();
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError("level63.kxl is not baked (build with QUILLORY_BAKE_DATA=ON)");
+        return;
+    }
+    PlainCardDesign design;
+    run(state, measure, &design.set(), path);
+}
+
+void runReal(benchmark::State& state, Measure measure)
+{
+    bench::DataPack* pack = bench::DataPack::get();
+    if (!pack) {
+        state.SkipWithError("no data pack: build the project first or set QUILLORY_PACK");
+        return;
+    }
+    state.SetLabel(pack->largestLevel + ", " + std::to_string(pack->largestLevelCards) + " cards");
+    run(state, measure, pack->design, pack->largestLevel);
+}
+
 void BM_InstallAndDealLargestLevel(benchmark::State& state)
 {
-    run(state, Measure::InstallAndDeal);
+    runPlain(state, Measure::InstallAndDeal);
 }
 BENCHMARK(BM_InstallAndDealLargestLevel)->Unit(benchmark::kMillisecond);
 
 void BM_InstallLargestLevel(benchmark::State& state)
 {
-    run(state, Measure::InstallOnly);
+    runPlain(state, Measure::InstallOnly);
 }
 BENCHMARK(BM_InstallLargestLevel)->Unit(benchmark::kMillisecond);
 
 void BM_DealLargestLevel(benchmark::State& state)
 {
-    run(state, Measure::DealOnly);
+    runPlain(state, Measure::DealOnly);
 }
 BENCHMARK(BM_DealLargestLevel)->Unit(benchmark::kMillisecond);
+
+void BM_InstallAndDealLargestLevelRealDesign(benchmark::State& state)
+{
+    runReal(state, Measure::InstallAndDeal);
+}
+BENCHMARK(BM_InstallAndDealLargestLevelRealDesign)->Unit(benchmark::kMillisecond);
+
+void BM_InstallLargestLevelRealDesign(benchmark::State& state)
+{
+    runReal(state, Measure::InstallOnly);
+}
+BENCHMARK(BM_InstallLargestLevelRealDesign)->Unit(benchmark::kMillisecond);
+
+// The opening's first frame on the card screen's canvas: every card child of the board
+// goes to the gathering point face down and the whole board is drawn there.
+void BM_OpeningFirstFrameRealDesign(benchmark::State& state)
+{
+    bench::DataPack* pack = bench::DataPack::get();
+    if (!pack) {
+        state.SkipWithError("no data pack: build the project first or set QUILLORY_PACK");
+        return;
+    }
+    Surface canvas { Surface::createCanvas(800, 600) };
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Document> level = loadDocument(pack->largestLevel);
+        Document screen;
+        auto* board = new CardBoard;
+        board->setAutoBounds(false, false, false, false);
+        board->setRect(0, 0, 800, 488, Notify::No);
+        screen.add(board);
+        LevelInstaller::install(*board, *level, pack->design);
+        board->deal();
+        {
+            Painter painter(canvas);
+            painter.setClip({ 0, 0, 800, 600 });
+            RenderTraversal(painter).run(&screen);
+        }
+        Card* first = nullptr;
+        for (Widget* child : board->children()) {
+            if (!child->isKindOf(Card::Kind))
+                continue;
+            auto* card = static_cast<Card*>(child);
+            if (!first)
+                first = card;
+            card->setPosition(400 - first->width() / 2, 300 - first->height() / 2);
+            card->setOrientation(Orientation::FaceDown);
+        }
+        state.ResumeTiming();
+
+        UpdateTraversal(0.033f).run(&screen);
+        InvalidationTraversal().run(&screen);
+        Painter painter(canvas);
+        painter.setClip({ 0, 0, 800, 600 });
+        RenderTraversal(painter).run(&screen);
+
+        state.PauseTiming();
+        LevelInstaller::uninstall(*board, *level);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpeningFirstFrameRealDesign)->Unit(benchmark::kMicrosecond);
 
 }

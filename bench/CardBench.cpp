@@ -245,6 +245,7 @@ public:
         if (m_level)
             LevelInstaller::uninstall(*m_board, *m_level);
         m_level = loadDocument(m_pack.largestLevel);
+        m_pack.design->clearCache();
         LevelInstaller::install(*m_board, *m_level, m_pack.design);
         m_pack.design->prepareTurnOverVariants();
         m_board->deal();

@@ -42,6 +42,9 @@ void run(benchmark::State& state, Measure measure, CardSet* design, const std::s
 {
     for (auto _ : state) {
         state.PauseTiming();
+        // Each level starts without the previous one's variants and shared backs: the
+        // level area clears the cache whenever a level is attached.
+        design->clearCache();
         std::unique_ptr<Document> level = loadDocument(path);
         Document screen;
         auto* board = new CardBoard;
@@ -129,6 +132,7 @@ void BM_OpeningFirstFrameRealDesign(benchmark::State& state)
     Surface canvas { Surface::createCanvas(800, 600) };
     for (auto _ : state) {
         state.PauseTiming();
+        pack->design->clearCache();
         std::unique_ptr<Document> level = loadDocument(pack->largestLevel);
         Document screen;
         auto* board = new CardBoard;
@@ -136,6 +140,7 @@ void BM_OpeningFirstFrameRealDesign(benchmark::State& state)
         board->setRect(0, 0, 800, 488, Notify::No);
         screen.add(board);
         LevelInstaller::install(*board, *level, pack->design);
+        pack->design->prepareTurnOverVariants();
         board->deal();
         {
             Painter painter(canvas);

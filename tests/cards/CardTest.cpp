@@ -497,6 +497,47 @@ TEST(CardComposition, PicturesAreTheLibrarysCopiesAndRotations)
     }
 }
 
+// Face-down cards at one angle show one picture, the one each would have composed alone;
+// a card that fades, turns face up or changes its angle leaves the others' picture as it
+// was, and a new back or a cleared cache starts afresh.
+TEST(CardComposition, FaceDownCardsShareTheirBackPerAngle)
+{
+    NoisyDesign design;
+    NoisyDesign alone;
+    auto a = makeCard(&design.set, 100, 100, CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 33.0f);
+    auto b = makeCard(&design.set, 300, 100, CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 33.0f);
+    auto c = makeCard(&design.set, 300, 100, CardCategory::Fixed, 5, Suit::Clubs, Orientation::FaceDown);
+    auto reference = makeCard(&alone.set, 100, 100, CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 33.0f);
+    EXPECT_EQ(a->cardImage().surface(), b->cardImage().surface());
+    EXPECT_EQ(design.set.backPictureCount(), 2u);
+    EXPECT_TRUE(samePicture(b->cardImage(), reference->cardImage().surface()));
+    EXPECT_EQ(a->rect(), reference->rect());
+
+    a->setAlpha(0.5f);
+    EXPECT_NE(a->cardImage().surface(), b->cardImage().surface());
+    EXPECT_TRUE(b->cardImage().hasAlpha(255));
+    EXPECT_TRUE(a->cardImage().hasAlpha(127));
+    EXPECT_TRUE(samePicture(a->cardImage(), b->cardImage().surface()));
+
+    SDL_Surface* shared = b->cardImage().surface();
+    auto d = makeCard(&design.set, 500, 100, CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 33.0f);
+    d->setOrientation(Orientation::FaceUp);
+    d->setValue(9);
+    d->compose();
+    EXPECT_NE(d->cardImage().surface(), shared);
+    EXPECT_TRUE(samePicture(b->cardImage(), reference->cardImage().surface()));
+    b->setRotation(34.0f);
+    EXPECT_EQ(b->cardImage().surface() == shared, false);
+    EXPECT_TRUE(samePicture(a->cardImage(), reference->cardImage().surface()));
+
+    design.set.setSlot(CardSlot::Back, design.set.slot(CardSlot::Front));
+    EXPECT_EQ(design.set.backPictureCount(), 0u);
+    c->compose();
+    EXPECT_TRUE(samePicture(c->cardImage(), design.set.slot(CardSlot::Front)->surface()));
+    design.set.clearCache();
+    EXPECT_EQ(design.set.backPictureCount(), 0u);
+}
+
 uint64_t fingerprint(const Surface& canvas)
 {
     // FNV-1a over every byte of every row.

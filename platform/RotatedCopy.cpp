@@ -185,10 +185,12 @@ SDL_Surface* RotatedCopy::make(SDL_Surface* source, double angle, Loop loop)
             const int cy = r.height / 2;
             Walk walk { static_cast<const uint8_t*>(source->pixels), source->pitch, source->w - 1, source->h - 1,
                 r.sine, r.cosine, r.width };
-            const int xd = (source->w - r.width) << 15;
-            const int yd = (source->h - r.height) << 15;
-            const int ax = (cx << 16) - (r.cosine * cx);
-            const int ay = (cy << 16) - (r.sine * cx);
+            // Half a pixel's difference in 16.16 fixed point; written as products, since
+            // the differences are negative and shifting them left is not defined in C++.
+            const int xd = (source->w - r.width) * 32768;
+            const int yd = (source->h - r.height) * 32768;
+            const int ax = cx * 65536 - r.cosine * cx;
+            const int ay = cy * 65536 - r.sine * cx;
             auto* rowOut = static_cast<uint8_t*>(result->pixels);
             for (int y = 0; y < r.height; ++y, rowOut += result->pitch) {
                 const int dy = cy - y;

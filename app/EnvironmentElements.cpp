@@ -95,7 +95,7 @@ void EnvironmentElements::find(Document& root)
     if (mainMenu && mainMenu->count() > 0)
         distributorLogo = mainMenu->childAt(mainMenu->count() - 1);
     map = containerOf(Finder::findFirst(&root, KindMap));
-    levelArea = containerOf(Finder::findFirst(&root, KindLevelArea));
+    levelArea = as<LevelArea>(Finder::findFirst(&root, KindLevelArea));
     if (levelArea && levelArea->count() > 0) {
         levelButtonBar = containerOf(levelArea->childAt(0));
         if (levelButtonBar && levelButtonBar->count() > 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adventure/LevelArea.h"
 #include "xui/Element.h"
 
 #include <array>
@@ -49,7 +50,7 @@ struct EnvironmentElements {
     // The screens of the four modes after start-up.
     Container* mainMenu { nullptr };
     Container* map { nullptr };
-    Container* levelArea { nullptr };
+    LevelArea* levelArea { nullptr };
     // The level area's first item when it is a container, and that container's second item
     // when it is an image.
     Container* levelButtonBar { nullptr };

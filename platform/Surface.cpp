@@ -139,6 +139,13 @@ void Surface::setAlpha(int value)
     if (!m_surface)
         return;
     Uint8 alpha = static_cast<Uint8>(std::clamp(value, 0, 255));
+    // A picture without an alpha channel at full opacity draws exactly as an opaque copy;
+    // with the blend switched off SDL copies it instead of blending every pixel, which is
+    // what a faded-in table picture costs under every moving card otherwise.
+    if (alpha == 255 && m_surface->format->Amask == 0) {
+        switchAlphaOff();
+        return;
+    }
     SDL_SetAlpha(m_surface, SDL_SRCALPHA, alpha);
     // SDL leaves the format's alpha at 255 for surfaces with an alpha channel, because its
     // own blitters ignore it there; the game's blitter reads it from the format.
@@ -157,8 +164,13 @@ void Surface::switchAlphaOff()
 bool Surface::hasAlpha(int value) const
 {
     decodePending();
-    return m_surface && (m_surface->flags & SDL_SRCALPHA) != 0
-        && m_surface->format->alpha == static_cast<Uint8>(std::clamp(value, 0, 255));
+    if (!m_surface)
+        return false;
+    const Uint8 alpha = static_cast<Uint8>(std::clamp(value, 0, 255));
+    // setAlpha switches the blend off for an opaque picture at full alpha.
+    if (alpha == 255 && m_surface->format->Amask == 0)
+        return (m_surface->flags & SDL_SRCALPHA) == 0 && m_surface->format->alpha == 255;
+    return (m_surface->flags & SDL_SRCALPHA) != 0 && m_surface->format->alpha == alpha;
 }
 
 bool Surface::isShared() const

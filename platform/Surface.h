@@ -51,7 +51,7 @@ public:
     // Per-surface alpha switched off (and reset to 255): copies of the surface are then
     // exact, alpha channel included.
     void switchAlphaOff();
-    // True when setAlpha(value) would change nothing: per-surface alpha is on at that value.
+    // True when setAlpha(value) would change nothing: per-surface alpha is already set so.
     bool hasAlpha(int value) const;
     // True when another holder counts a reference to the same picture.
     bool isShared() const;

@@ -1,3 +1,4 @@
+#include "adventure/LevelArea.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
@@ -53,6 +54,7 @@ const std::vector<const ElementClass*>& gameElementClasses()
         // End of cards.
 
         // Adventure: map, environments, eye spy, menus, dialogs, command buttons ...
+        &LevelArea::elementClass,
 
         // End of adventure.
 

@@ -326,6 +326,38 @@ TEST(Surface, MakeUniqueCopiesASharedPictureWithItsSettings)
     EXPECT_FALSE(empty.hasAlpha(255));
 }
 
+TEST(Surface, OpaquePicturesAtFullAlphaAreCopiedNotBlended)
+{
+    // A 24-bit picture (a decoded photo) faded back to 255 draws through SDL's copy, with
+    // the same pixels the blend gave at 255; at any lower alpha it still blends.
+    Surface photo(SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 2, 24, 0xFF0000, 0x00FF00, 0x0000FF, 0));
+    ASSERT_NE(photo.surface(), nullptr);
+    SDL_FillRect(photo.surface(), nullptr, SDL_MapRGB(photo.surface()->format, 200, 100, 50));
+    Surface target(Surface::createCanvas(2, 2));
+    Painter painter(target);
+    painter.setClip(target.bounds());
+
+    photo.setAlpha(128);
+    EXPECT_NE(photo.surface()->flags & SDL_SRCALPHA, 0u);
+    fill(target.surface(), { 0, 0, 0, 255 });
+    painter.blit(photo, 0, 0);
+    EXPECT_NEAR(rgbaAt(target.surface(), 1, 1).r, 100, 1);
+
+    photo.setAlpha(255);
+    EXPECT_EQ(photo.surface()->flags & SDL_SRCALPHA, 0u);
+    EXPECT_EQ(photo.surface()->format->alpha, 255);
+    fill(target.surface(), { 0, 0, 0, 255 });
+    painter.blit(photo, 0, 0);
+    EXPECT_EQ(rgbaAt(target.surface(), 1, 1).r, 200);
+    EXPECT_EQ(rgbaAt(target.surface(), 1, 1).g, 100);
+    EXPECT_EQ(rgbaAt(target.surface(), 1, 1).b, 50);
+
+    // A picture with its own alpha channel keeps blending at 255.
+    Surface card(Surface::createCanvas(2, 2));
+    card.setAlpha(255);
+    EXPECT_NE(card.surface()->flags & SDL_SRCALPHA, 0u);
+}
+
 TEST(Surface, ChannelAtReadsEveryDepth)
 {
     Surface canvas(Surface::createCanvas(3, 2));

@@ -1,0 +1,97 @@
+#include "adventure/CardScreenParts.h"
+
+#include "cards/Card.h"
+#include "cards/CardBoard.h"
+#include "cards/CardPile.h"
+#include "cards/UndoBox.h"
+#include "xui/Image.h"
+
+#include <algorithm>
+
+namespace quillory {
+
+namespace {
+
+    template <class T>
+    T* childAs(const Container& container, int32_t index)
+    {
+        Widget* child = container.childAt(index);
+        return child && child->isKindOf(T::Kind) ? static_cast<T*>(child) : nullptr;
+    }
+
+    constexpr uint32_t kHeldFlags = FlagUpdate | FlagEvents;
+
+}
+
+CardScreenParts CardScreenParts::find(const Container& area)
+{
+    CardScreenParts parts;
+    parts.layout = childAs<Container>(area, 0);
+    if (!parts.layout)
+        return parts;
+    parts.background = childAs<Image>(*parts.layout, 1);
+    if (!parts.background)
+        return parts;
+    for (Widget* child : parts.layout->children()) {
+        if (child->isKindOf(CardBoard::Kind)) {
+            parts.board = static_cast<CardBoard*>(child);
+            break;
+        }
+    }
+    if (!parts.board)
+        return parts;
+    for (Widget* child : parts.board->children()) {
+        if (child->isKindOf(CardPile::Kind))
+            parts.pile = static_cast<CardPile*>(child);
+        else if (child->isKindOf(UndoBox::Kind))
+            parts.undoBox = static_cast<UndoBox*>(child);
+    }
+    return parts;
+}
+
+void CardScreenParts::holdLayoutChildren() const
+{
+    if (!layout)
+        return;
+    for (Widget* child : layout->children()) {
+        if (child != background)
+            child->clearFlags(kHeldFlags);
+    }
+}
+
+void CardScreenParts::releaseLayoutChildren() const
+{
+    if (!layout)
+        return;
+    for (Widget* child : layout->children()) {
+        if (child != background)
+            child->setFlags(kHeldFlags, true);
+    }
+}
+
+std::vector<Card*> CardScreenParts::boardCards() const
+{
+    std::vector<Card*> cards;
+    if (!board)
+        return cards;
+    for (Widget* child : board->children()) {
+        if (child->isKindOf(Card::Kind))
+            cards.push_back(static_cast<Card*>(child));
+    }
+    return cards;
+}
+
+std::vector<Card*> CardScreenParts::sortedFreeCards() const
+{
+    std::vector<Card*> cards;
+    for (Card* card : boardCards()) {
+        if (!board->isCovered(*card))
+            cards.push_back(card);
+    }
+    std::sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) {
+        return a->x() != b->x() ? a->x() < b->x() : a->y() < b->y();
+    });
+    return cards;
+}
+
+}

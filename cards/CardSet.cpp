@@ -89,8 +89,8 @@ void CardSet::setSlot(int slot, Surface* texture)
 {
     if (!validSlot(slot))
         return;
-    // The backs shared so far show the old texture.
-    if (slot == CardSlot::Back && texture != m_slots[static_cast<size_t>(slot)])
+    // The backs shared so far show the old texture (or the old pixels of this one).
+    if (slot == CardSlot::Back)
         m_backPictures.clear();
     m_slots[static_cast<size_t>(slot)] = texture;
 }

@@ -23,6 +23,9 @@ namespace {
 constexpr int kGuardRows = 2;
 // Below this many degrees SDL_gfx only scales.
 constexpr double kSmallestAngle = 0.001;
+// The fixed-point walk stays far inside 32 bits for pictures up to this size; larger ones
+// (none of the game's turned pictures) are left to the library.
+constexpr int kLargestSide = 2048;
 
 // The size of the rotated box and the fixed-point steps through the source, worked out
 // with the same double arithmetic as SDL_gfx so that every rounding agrees.
@@ -162,7 +165,7 @@ bool RotatedCopy::handles(const SDL_Surface* source, double angle)
 {
     return source && source->format->BitsPerPixel == 32 && source->format->BytesPerPixel == 4
         && (source->flags & SDL_SRCCOLORKEY) == 0 && std::fabs(angle) > kSmallestAngle && source->w > 0
-        && source->h > 0;
+        && source->h > 0 && source->w <= kLargestSide && source->h <= kLargestSide;
 }
 
 SDL_Surface* RotatedCopy::make(SDL_Surface* source, double angle, Loop loop)

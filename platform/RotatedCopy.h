@@ -15,8 +15,9 @@ public:
     // every processor runs (tests compare both with SDL_gfx).
     enum class Loop { Fastest, Plain };
 
-    // True when make() takes the rotation over: a 32-bit source without a colour key and an
-    // angle SDL_gfx really rotates by (more than 0.001 degrees either way).
+    // True when make() takes the rotation over: a 32-bit source without a colour key, at
+    // most 2048 pixels a side, and an angle SDL_gfx really rotates by (more than 0.001
+    // degrees either way).
     static bool handles(const SDL_Surface* source, double angle);
 
     // The copy of `source` turned counter-clockwise by `angle` degrees, or null when the

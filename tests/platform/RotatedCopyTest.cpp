@@ -82,8 +82,8 @@ TEST(RotatedCopyTest, MatchesTheLibraryPixelForPixel)
     }
 }
 
-// Angles the library only scales at, other depths and colour-keyed sources stay with the
-// library.
+// Angles the library only scales at, other depths, colour-keyed sources and very large
+// pictures stay with the library.
 TEST(RotatedCopyTest, LeavesOtherRotationsToTheLibrary)
 {
     SurfacePtr plain = makeSurface(4, 4);
@@ -98,6 +98,8 @@ TEST(RotatedCopyTest, LeavesOtherRotationsToTheLibrary)
     EXPECT_FALSE(RotatedCopy::handles(keyed.get(), 30.0));
     EXPECT_FALSE(RotatedCopy::handles(deep24.get(), 30.0));
     EXPECT_FALSE(RotatedCopy::handles(nullptr, 30.0));
+    SurfacePtr wide = makeSurface(2049, 1);
+    EXPECT_FALSE(RotatedCopy::handles(wide.get(), 30.0));
     EXPECT_EQ(RotatedCopy::make(deep24.get(), 30.0), nullptr);
 }
 

@@ -4,8 +4,8 @@
 // through the rotation loop), dealing only moves values.
 //
 // The plain design measures the layout alone; the real design from the data pack also
-// composes the game's own pictures. The opening's first frame, in which every card of the
-// board is drawn face down at the gathering point, is measured with the real design.
+// composes the game's own pictures. The opening's frames that follow, on the real card
+// screen, are LevelAreaBench's.
 
 #include "DataPack.h"
 
@@ -13,13 +13,8 @@
 #include "cards/CardBoard.h"
 #include "cards/LevelInstaller.h"
 #include "cards/PlainCardDesign.h"
-#include "platform/Painter.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Surface.h"
 #include "xui/Document.h"
-#include "xui/InvalidationTraversal.h"
-#include "xui/RenderTraversal.h"
-#include "xui/UpdateTraversal.h"
 #include "xui/XuiLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -119,57 +114,5 @@ void BM_InstallLargestLevelRealDesign(benchmark::State& state)
     runReal(state, Measure::InstallOnly);
 }
 BENCHMARK(BM_InstallLargestLevelRealDesign)->Unit(benchmark::kMillisecond);
-
-// The opening's first frame on the card screen's canvas: every card child of the board
-// goes to the gathering point face down and the whole board is drawn there.
-void BM_OpeningFirstFrameRealDesign(benchmark::State& state)
-{
-    bench::DataPack* pack = bench::DataPack::get();
-    if (!pack) {
-        state.SkipWithError("no data pack: build the project first or set QUILLORY_PACK");
-        return;
-    }
-    Surface canvas { Surface::createCanvas(800, 600) };
-    for (auto _ : state) {
-        state.PauseTiming();
-        pack->design->clearCache();
-        std::unique_ptr<Document> level = loadDocument(pack->largestLevel);
-        Document screen;
-        auto* board = new CardBoard;
-        board->setAutoBounds(false, false, false, false);
-        board->setRect(0, 0, 800, 488, Notify::No);
-        screen.add(board);
-        LevelInstaller::install(*board, *level, pack->design);
-        pack->design->prepareTurnOverVariants();
-        board->deal();
-        {
-            Painter painter(canvas);
-            painter.setClip({ 0, 0, 800, 600 });
-            RenderTraversal(painter).run(&screen);
-        }
-        Card* first = nullptr;
-        for (Widget* child : board->children()) {
-            if (!child->isKindOf(Card::Kind))
-                continue;
-            auto* card = static_cast<Card*>(child);
-            if (!first)
-                first = card;
-            card->setPosition(400 - first->width() / 2, 300 - first->height() / 2);
-            card->setOrientation(Orientation::FaceDown);
-        }
-        state.ResumeTiming();
-
-        UpdateTraversal(0.033f).run(&screen);
-        InvalidationTraversal().run(&screen);
-        Painter painter(canvas);
-        painter.setClip({ 0, 0, 800, 600 });
-        RenderTraversal(painter).run(&screen);
-
-        state.PauseTiming();
-        LevelInstaller::uninstall(*board, *level);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_OpeningFirstFrameRealDesign)->Unit(benchmark::kMicrosecond);
 
 }

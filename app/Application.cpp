@@ -1,15 +1,28 @@
 #include "app/Application.h"
 
+#include "adventure/LevelNoLabel.h"
+
+#include "adventure/Environments.h"
+#include "adventure/LevelArea.h"
+#include "adventure/StageRoute.h"
+#include "app/CardScreen.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
+#include "cards/CardSet.h"
+#include "cards/HintButton.h"
+#include "cards/MatchesAvailableLabel.h"
+#include "cards/ShuffleButton.h"
 #include "cards/UndoBox.h"
+#include "cards/UndoButton.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/LinkOpener.h"
+#include "platform/MusicPlayer.h"
 #include "platform/Painter.h"
 #include "platform/SystemCursor.h"
 #include "platform/VolumeControl.h"
 #include "xui/Button.h"
+#include "xui/Clock.h"
 #include "xui/Container.h"
 #include "xui/Cursor.h"
 #include "xui/CursorChoice.h"
@@ -25,6 +38,7 @@
 #include "xui/ListBox.h"
 #include "xui/RectList.h"
 #include "xui/RenderTraversal.h"
+#include "xui/Score.h"
 #include "xui/ScreenFader.h"
 #include "xui/UpdateTraversal.h"
 #include "xui/VolumeSlider.h"
@@ -63,8 +77,14 @@ namespace {
     constexpr float LevelEndPauseSeconds = 1.5f;
     // The state a card-game button shows while play is locked.
     constexpr int ButtonStateLocked = 4;
+    // The transition speed the level completed dialog leaves for the fades after it.
+    constexpr float StageCompleteFadeSpeed = 0.12f;
+
 
     // The fader commands this build carries out.
+    constexpr int FaderCommandCardGame = 150;
+    constexpr int FaderCommandAdvanceStage = 156;
+    constexpr int FaderCommandAfterStage = 161;
     constexpr int FaderCommandMap = 159;
     constexpr int FaderCommandMainMenu = 160;
     constexpr int FaderCommandCoverScreen = 155;
@@ -141,6 +161,7 @@ void Application::loadEnvironment(const std::string& path)
     m_elements.find(*m_environment);
     takeCursor();
     wireEnvironment();
+    wireLevelArea();
     centreDialogContents(m_elements);
     m_environmentPath = path;
     // FIXME: the player roster is loaded here once the roster issue builds it.
@@ -170,12 +191,13 @@ void Application::wireEnvironment()
     // The options dialogs' volume sliders preview through the Application while dragged.
     for (Element* slider : Finder::findAll(m_environment, VolumeSlider::Kind))
         static_cast<VolumeSlider*>(slider)->setApplication(this);
+    if (e.levelNumberLabel)
+        e.levelNumberLabel->setApplication(this);
     wireCardBoard();
-    // FIXME: the level area, the eye spy area (after its set-up), the card-game buttons,
-    // the command buttons, the pause buttons, the unpause hot spots, every all-button and
-    // the level number label get the Application or the board with the adventure, hint
-    // and command button issues that build their classes; their elements are already
-    // found by kind in EnvironmentElements.
+    // FIXME: the eye spy area (after its set-up), the menu and resume game buttons, the
+    // command buttons, the pause buttons, the unpause hot spots and every all-button get
+    // the Application or the board with the adventure and command button issues that build
+    // their classes; their elements are already found by kind in EnvironmentElements.
 }
 
 void Application::wireCardBoard()
@@ -186,14 +208,32 @@ void Application::wireCardBoard()
     board->setScore(m_elements.score);
     board->setClock(m_elements.clock);
     board->setHost(this);
-    // FIXME: the matches-available label is handed over with setMatchesLabel once its
-    // class exists (the hint and matches-available issue).
+    if (MatchesAvailableLabel* label = m_elements.matchesAvailableLabel) {
+        label->setBoard(board);
+        board->setMatchesLabel(label);
+    }
+    // The undo button reaches the undo box through the board: each level brings its own.
+    if (m_elements.hintButton)
+        m_elements.hintButton->setBoard(board);
+    if (m_elements.undoButton)
+        m_elements.undoButton->setBoard(board);
+    if (m_elements.shuffleButton)
+        m_elements.shuffleButton->setBoard(board);
     // FIXME: the board also receives the two card settings last taken from a level
     // document once the level install keeps them (levels issue).
 }
 
+void Application::wireLevelArea()
+{
+    if (m_elements.levelArea)
+        m_elements.levelArea->setApplication(this);
+}
+
 void Application::unloadEnvironment()
 {
+    // The level's cards lie in the environment's board; they go home to the level
+    // document before either is destroyed.
+    m_level.unload();
     // A fade may hold an element of the document; it goes back before the document goes.
     m_transition.abandon();
     m_pictureFader.setPicture(nullptr);
@@ -266,15 +306,170 @@ void Application::runGameHooks(float seconds)
 
 void Application::showStageComplete()
 {
-    if (currentMode != CardGame)
+    if (currentMode != CardGame) {
+        // FIXME: the eye spy scene's ending (the collected clue dialog) comes with the eye
+        // spy issue.
         return;
+    }
+    // FIXME: the profile records the clock's time and the score with the player roster
+    // issue.
     m_autoHint.disarm();
     m_autoHint.restart();
     if (m_elements.cardBoard)
         m_elements.cardBoard->recordLevelEnd();
-    // FIXME: the level completed dialog with the time, score and best results, the
-    // profile's record of the level and the eye spy stage's ending come with the screen
-    // flow and player roster issues.
+    Dialog* dialog = m_elements.levelCompletedDialog;
+    if (!dialog || !dialog->content()) {
+        // FIXME: until the level completed dialog exists (dialogs issue), a cleared level
+        // goes on to the next card stage by itself once the end messages have faded, so
+        // that the game can be played level after level.
+        goOnToNextCardStage();
+        return;
+    }
+    // FIXME: the dialog is given the level area and its labels get the time, the score and
+    // the level's best results once its class exists (dialogs and player roster issues).
+    showDialog(dialog, 0, nullptr, nullptr);
+    m_transition.setSpeed(StageCompleteFadeSpeed);
+}
+
+void Application::afterStage()
+{
+    stopMusic();
+    if (currentMode == CardGame) {
+        const bool beforeEyeSpy = stageKind(m_stage + 1) == StageKind::EyeSpyStage;
+        // The stage before an eye spy scene moves on while still on the card board, so the
+        // map opens at the scene.
+        if (beforeEyeSpy)
+            advanceStage();
+        if (m_elements.screenFader)
+            m_elements.screenFader->setCommand(beforeEyeSpy ? 0 : FaderCommandAdvanceStage);
+        setMode(Map);
+        return;
+    }
+    // FIXME: the end of an eye spy scene (frame #4, the collected clue dialog, the
+    // homecoming after the last scene) comes with the eye spy and map issues.
+}
+
+void Application::goOnToNextCardStage()
+{
+    int32_t next = m_stage + 1;
+    while (next <= LastPlayableStage && stageKind(next) == StageKind::EyeSpyStage)
+        ++next;
+    if (next > LastPlayableStage) {
+        // FIXME: after the last card board the homecoming plays (map issue); until then
+        // the cleared board stays.
+        return;
+    }
+    // Only one fade runs at a time; while another still runs, the next level comes at once
+    // rather than never.
+    if (m_transition.running()) {
+        continueWithNextCardStage(this);
+        return;
+    }
+    fadeScreenOut(&Application::continueWithNextCardStage, this);
+}
+
+void Application::continueWithNextCardStage(void* application)
+{
+    auto& self = *static_cast<Application*>(application);
+    // FIXME: only card boards can be played so far (eye spy issue): the eye spy scenes are
+    // passed over on the way to the next board.
+    do
+        self.advanceStage();
+    while (stageKind(self.m_stage) == StageKind::EyeSpyStage);
+    self.enterCardGame();
+    self.startScreenFader();
+}
+
+// ---- Stages ----
+
+CardSet* Application::chosenCardSet() const
+{
+    if (!m_environment)
+        return nullptr;
+    // A design number the document does not have (a profile from a larger set of designs)
+    // falls back to the first design rather than dealing cards without pictures.
+    if (auto* chosen = Finder::findNth<CardSet>(m_environment, m_cardSetNumber))
+        return chosen;
+    return Finder::findFirst<CardSet>(m_environment);
+}
+
+void Application::loadStage(int32_t stage)
+{
+    m_level.unload();
+    // FIXME: the eye spy scene is unloaded here too once the eye spy area exists.
+    CardSet* design = chosenCardSet();
+    if (stageKind(stage) == StageKind::EyeSpyStage) {
+        // FIXME: the scene eyeSpyFileName(stage) is loaded into the eye spy area and told its
+        // scene number eyeSpySceneNumber(stage) with the eye spy issue.
+        if (m_elements.levelArea)
+            m_elements.levelArea->attachLevel(design);
+    } else {
+        if (m_elements.environments)
+            m_elements.environments->select(chapterOf(stage));
+        if (m_elements.cardBoard)
+            m_level.load(*m_elements.cardBoard, levelFileName(stage), design);
+        if (m_elements.levelArea)
+            m_elements.levelArea->attachLevel(design);
+    }
+    // A new level has no end messages of its own to wait for.
+    m_endOfLevel = false;
+    m_waitingForEndMessages = false;
+    m_stage = stage;
+}
+
+void Application::advanceStage()
+{
+    if (m_stage >= FinishedStageNumber)
+        return;
+    loadStage(m_stage + 1);
+    // FIXME: the profile records the new stage, the score and the card-board time, and the
+    // map moves on, with the player roster and map issues.
+    if (m_elements.score)
+        m_elements.score->setScore(0);
+    if (m_elements.clock)
+        m_elements.clock->setSeconds(0.0f);
+    if (m_elements.screenFader)
+        m_elements.screenFader->setCommand(0);
+    saveProfile();
+}
+
+void Application::restartLevel()
+{
+    if (m_elements.score)
+        m_elements.score->setScore(0);
+    if (m_elements.clock)
+        m_elements.clock->setSeconds(0.0f);
+    loadStage(m_stage);
+    if (m_elements.levelArea)
+        m_elements.levelArea->startOpening();
+}
+
+bool Application::openCardLevel(int32_t level)
+{
+    const int32_t stage = stageOfLevel(level);
+    if (stage < 0)
+        return false;
+    for (Image* picture : m_elements.pictures)
+        hideElement(picture);
+    loadStage(stage);
+    setMode(CardGame);
+    return true;
+}
+
+// ---- Music ----
+
+void Application::playModeMusic(AppMode mode)
+{
+    const char* track = m_music.trackFor(mode);
+    if (track && m_elements.musicPlayer)
+        m_elements.musicPlayer->playByName(track);
+}
+
+void Application::stopMusic()
+{
+    MusicPlayer* player = m_elements.musicPlayer;
+    if (player && player->current())
+        player->fadeOut(player->current());
 }
 
 // ---- What the card board asks ----
@@ -287,7 +482,8 @@ void Application::resetAutoHintCountdown()
 void Application::disablePlay()
 {
     const EnvironmentElements& e = m_elements;
-    for (Element* control : { e.hintButton, e.undoButton, e.shuffleButton, e.menuButton, e.pauseButtons[0] }) {
+    for (Element* control : std::initializer_list<Element*> { e.hintButton, e.undoButton, e.shuffleButton,
+             e.menuButton, e.pauseButtons[0] }) {
         // The board asks on every update while play stays locked; a button is only
         // redrawn when its state changes.
         if (control && control->isKindOf(Button::Kind) && static_cast<Button*>(control)->state() != ButtonStateLocked)
@@ -317,7 +513,8 @@ void Application::completeLevel()
         pile->fadeTo(0.0f, LevelEndFadeSeconds);
     for (Card* card : board->allCards())
         card->fadeTo(0.0f, LevelEndFadeSeconds);
-    // FIXME: the hint button's shown list is cleared here once the hint button exists.
+    if (m_elements.hintButton)
+        m_elements.hintButton->clearShown();
     saveProfile();
     m_endOfLevel = true;
     if (box)
@@ -344,8 +541,8 @@ void Application::showSingleCardMessage()
 
 void Application::startShuffleSequence()
 {
-    // FIXME: the level area runs the shuffle sequence once its class exists (levels issue);
-    // until then the shuffle button's press changes nothing on the board.
+    if (m_elements.levelArea)
+        m_elements.levelArea->startShuffle();
 }
 
 void Application::showCardGameMessage(int number)
@@ -360,14 +557,15 @@ void Application::onLevelStarted()
     m_autoHint.arm();
     m_useSpecialCardMessageArmed = true;
     m_endOfLevel = false;
-    // FIXME: the first-visit and tutorial dialogs of stages 0, 4, 6 and 10 come with the
-    // screen flow issue.
+    // FIXME: the first-visit dialog #14 of stage 0 and the tutorial dialogs #31, #29 and #30
+    // of stages 4, 6 and 10 come with the dialogs issue; the document has none of them yet.
 }
 
 void Application::requestAutoHint()
 {
-    // FIXME: the hint button is asked for a hint once the hint button class exists (card
-    // game issue); the countdown already starts over every 30 seconds.
+    // The automatic hint costs nothing: the penalty belongs to the button's press.
+    if (m_elements.hintButton)
+        m_elements.hintButton->showHint();
 }
 
 void Application::runPictureEffects(float)
@@ -464,6 +662,8 @@ void Application::openDistributorLink()
 
 void Application::saveProfile()
 {
+    if (m_profileUse == ProfileUse::None)
+        return;
     // FIXME: profiles are written with the player roster issue.
 }
 
@@ -516,21 +716,65 @@ void Application::setMode(AppMode mode)
         old->invalidateSelf();
         hideElement(old);
     }
+    if (currentMode == CardGame)
+        m_cardMusicRestart = true;
+    // The map's play button at an eye spy stage opens the scene, not a board.
+    if (mode == CardGame && currentMode == Map && stageKind(m_stage) == StageKind::EyeSpyStage)
+        mode = EyeSpy;
+    const bool leavingStage = currentMode == CardGame || currentMode == EyeSpy;
+    if (mode == MainMenu && leavingStage)
+        saveProfile();
+    if ((mode == MainMenu || mode == Map) && leavingStage)
+        playModeMusic(MainMenu);
     if (Container* entered = screenOfMode(mode)) {
         showElement(entered);
         entered->invalidateSelf();
     }
-    // FIXME: the screen flow issue adds the rest of each entry (music, the eye spy stage
-    // redirect, the main menu texts and faders, the map items, the card board start,
-    // refreshHover, dialog #36 at the end of the game).
-    if (ScreenFader* fader = m_elements.screenFader) {
-        const bool wasRunning = m_transition.running();
-        fader->start(true);
-        if (!wasRunning && m_transition.running())
-            m_transition.setDelay(ScreenEntryDelay);
+    startScreenFader();
+    switch (mode) {
+    case CardGame:
+        enterCardGame();
+        break;
+    case MainMenu:
+    case Map:
+    case EyeSpy:
+        // FIXME: the main menu's texts and faders, the map's items and dialog #36 at the end
+        // of the game, and the eye spy visit come with the main menu, map and eye spy issues.
+        refreshHover(screenOfMode(mode));
+        break;
+    case Startup:
+        break;
     }
     m_scene.invalidateAll();
     currentMode = mode;
+}
+
+void Application::startScreenFader()
+{
+    ScreenFader* fader = m_elements.screenFader;
+    if (!fader)
+        return;
+    const bool wasRunning = m_transition.running();
+    fader->start(true);
+    if (!wasRunning && m_transition.running())
+        m_transition.setDelay(ScreenEntryDelay);
+}
+
+void Application::enterCardGame()
+{
+    if (m_cardMusicRestart || m_music.musicMode() != CardGame)
+        playModeMusic(CardGame);
+    m_cardMusicRestart = false;
+    prepareCardScreen(m_elements);
+    refreshHover(m_elements.levelButtonBar);
+}
+
+void Application::refreshHover(Container* container)
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    readMousePosition(x, y);
+    refreshHoverAt(container, x, y);
 }
 
 // ---- Fades ----
@@ -591,6 +835,15 @@ void Application::executeFaderCommand(int command)
     case FaderCommandCoverScreen:
         if (m_elements.screenFader)
             m_elements.screenFader->setRect(0, 0, 800, 600, Notify::Yes);
+        break;
+    case FaderCommandCardGame:
+        setMode(CardGame);
+        break;
+    case FaderCommandAdvanceStage:
+        advanceStage();
+        break;
+    case FaderCommandAfterStage:
+        afterStage();
         break;
     case FaderCommandMap:
         setMode(Map);
@@ -708,6 +961,14 @@ void Application::runStartupStep(int32_t step)
         if (m_fullScreenState)
             showElement(m_elements.exitFullScreenImage);
         m_pendingMenuMusic = true;
+        if (!m_elements.mainMenu) {
+            // FIXME: until the document has a main menu (main menu issue), the game opens on
+            // the first card stage instead.
+            m_pendingMenuMusic = false;
+            loadStage(FirstStage);
+            setMode(CardGame);
+            break;
+        }
         setMode(MainMenu);
         break;
     default:

@@ -2,8 +2,10 @@
 
 #include "app/AppMode.h"
 #include "app/AutoHintCountdown.h"
+#include "app/CurrentLevel.h"
 #include "app/EnvironmentElements.h"
 #include "app/GameOptions.h"
+#include "app/MusicChoice.h"
 #include "app/PictureFader.h"
 #include "app/Transition.h"
 #include "cards/CardGameHost.h"
@@ -21,8 +23,16 @@
 
 namespace quillory {
 
+class CardSet;
 class Cursor;
 class Dialog;
+
+// Whether this run reads and writes the player's profile. A content author opening a level
+// straight from the command line leaves the players' progress alone.
+enum class ProfileUse {
+    ReadAndWrite,
+    None,
+};
 
 // The running game: the scene drawn every frame, the environment document with every screen
 // and dialog, the elements the game logic drives, the options, the current screen and the
@@ -91,6 +101,8 @@ public:
     // Whether a player profile is loaded, and saving it.
     bool hasCurrentPlayer() const { return false; }
     void saveProfile();
+    void setProfileUse(ProfileUse use) { m_profileUse = use; }
+    ProfileUse profileUse() const { return m_profileUse; }
 
     void onFocusLost();
     void onFocusGained();
@@ -125,6 +137,38 @@ public:
 
     // Shows the screen of `mode` and hides the one of the current mode.
     void setMode(AppMode mode);
+    // Marks each enabled button among the container's children that lies under the pointer
+    // as hovered, so a screen that fades in under a resting pointer shows it at once.
+    void refreshHover(Container* container);
+
+    // The current stage, 0 to 74, or 75 after the homecoming.
+    int32_t stage() const { return m_stage; }
+    // Unloads the level being played and loads the one of `stage`, dressed in its chapter's
+    // look, into the card board; the stage becomes current.
+    void loadStage(int32_t stage);
+    // On to the next stage, with the score and the clock back at 0.
+    void advanceStage();
+    // The current level again from its opening, with the score and the clock at 0.
+    void restartLevel();
+    // The board is cleared or the eye spy scene is done: the stage-complete dialog.
+    void showStageComplete();
+    // The stage-complete dialog was closed: on to the map.
+    void afterStage();
+    // Opens card level `level` (1 to 63) straight on the card board with its opening, for
+    // content authors; false, with nothing changed, for any other number.
+    bool openCardLevel(int32_t level);
+    const CurrentLevel& currentLevel() const { return m_level; }
+    // The chosen card design: the n-th card set of the environment document.
+    void setCardSetNumber(int32_t number) { m_cardSetNumber = number; }
+    int32_t cardSetNumber() const { return m_cardSetNumber; }
+    CardSet* chosenCardSet() const;
+
+    // The music of a screen: the menu's for the main menu and the map, the eye spy scene's,
+    // and the two card-game tracks taking turns.
+    void playModeMusic(AppMode mode);
+    void stopMusic();
+    // The last mode whose music was started; 0 before any.
+    int32_t musicMode() const { return m_music.musicMode(); }
 
     // The numbered commands of buttons, faders and dialog steps.
     void executeCommand(int command) override;
@@ -143,6 +187,7 @@ public:
     void applySoundVolume();
     void previewMusicVolume(int volume) override;
     void previewSoundVolume(int volume) override;
+    int32_t currentStage() const override { return m_stage; }
 
     // What the card board asks of the Application.
     void resetAutoHintCountdown() override;
@@ -183,7 +228,13 @@ private:
     void requestAutoHint();
     void wireCardBoard();
     void runCardBoardHooks();
-    void showStageComplete();
+    void wireLevelArea();
+    // The card-game part of entering the CardGame mode; also used when a cleared level
+    // goes straight on to the next one without leaving the card screen.
+    void enterCardGame();
+    void startScreenFader();
+    void goOnToNextCardStage();
+    static void continueWithNextCardStage(void* application);
     // Shows dialog `number` over the card screen without darkening, when the document has it.
     void showCardGameMessage(int number);
     Container* screenOfMode(AppMode mode) const;
@@ -203,6 +254,12 @@ private:
     bool m_hasFocus { true };
     std::string m_distributorLink;
     int32_t m_stage { 0 };
+    CurrentLevel m_level;
+    int32_t m_cardSetNumber { 0 };
+    ProfileUse m_profileUse { ProfileUse::ReadAndWrite };
+    MusicChoice m_music;
+    // Set when the card game is left, so its music starts afresh on the next entry.
+    bool m_cardMusicRestart { false };
     int32_t m_stepCode { 0 };
     AutoHintCountdown m_autoHint;
     PictureFader m_pictureFader;

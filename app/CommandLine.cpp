@@ -79,7 +79,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         } else if (std::strcmp(word, "--version") == 0) {
             line.showVersion = true;
         } else if (std::strcmp(word, "--level") == 0) {
-            if (auto value = readWholeNumber(takeValue(), 1))
+            // Any whole number is kept, so that the shell can say that a level outside the
+            // route does not exist instead of ignoring it silently.
+            if (auto value = readWholeNumber(takeValue(), -1000000L))
                 line.level = static_cast<int>(std::min(*value, 1000000L));
         } else if (std::strcmp(word, "--frames") == 0) {
             if (auto value = readWholeNumber(takeValue(), 1))

@@ -24,7 +24,8 @@ struct CommandLine {
     std::optional<double> scale;
     bool showHelp { false };
     bool showVersion { false };
-    // Card level to open straight on the card board, 1 and up.
+    // Card level to open straight on the card board; the levels are 1 to 63, and the
+    // shell says so for any other number.
     std::optional<int> level;
     // Quit after this many frames.
     std::optional<long> frameLimit;

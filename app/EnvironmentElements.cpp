@@ -1,6 +1,13 @@
 #include "app/EnvironmentElements.h"
 
+#include "adventure/LevelNoLabel.h"
+
+#include "adventure/Environments.h"
 #include "cards/CardBoard.h"
+#include "cards/HintButton.h"
+#include "cards/MatchesAvailableLabel.h"
+#include "cards/ShuffleButton.h"
+#include "cards/UndoButton.h"
 #include "platform/MusicPlayer.h"
 #include "xui/Container.h"
 #include "xui/Clock.h"
@@ -30,7 +37,6 @@ namespace {
         KindEyeSpyObjects = 121,
         KindEyeSpyOk = 122,
         KindEyeSpyPlaylist = 123,
-        KindHintButton = 125,
         KindLeaveDialog = 131,
         KindLeaveEyeSpy = 132,
         KindLevelArea = 133,
@@ -41,15 +47,12 @@ namespace {
         KindMap = 139,
         KindMapMainMenuButton = 140,
         KindMapPlayButton = 141,
-        KindMatchesAvailableLabel = 142,
         KindMenuButton = 143,
         KindOkButton = 144,
         KindPauseButton = 146,
         KindQuitButton = 151,
         KindResumeGameButton = 153,
         KindSailAnim = 154,
-        KindShuffleButton = 159,
-        KindUndoButton = 161,
         KindUnpauseHotSpot = 162,
     };
 
@@ -103,6 +106,7 @@ void EnvironmentElements::find(Document& root)
     }
     eyeSpyArea = containerOf(Finder::findFirst(&root, KindEyeSpyArea));
     sailAnimation = containerOf(Finder::findFirst(&root, KindSailAnim));
+    environments = as<Environments>(Finder::findFirst(&root, Environments::Kind));
 
     cardBoard = as<CardBoard>(Finder::findFirst(&root, CardBoard::Kind));
     eyeSpyObjects = Finder::findFirst(&root, KindEyeSpyObjects);
@@ -132,15 +136,15 @@ void EnvironmentElements::find(Document& root)
     }
     allButtons = Finder::findAll(&root, KindAllButton);
 
-    hintButton = Finder::findFirst(&root, KindHintButton);
-    undoButton = Finder::findFirst(&root, KindUndoButton);
-    shuffleButton = Finder::findFirst(&root, KindShuffleButton);
+    hintButton = as<HintButton>(Finder::findFirst(&root, HintButton::Kind));
+    undoButton = as<UndoButton>(Finder::findFirst(&root, UndoButton::Kind));
+    shuffleButton = as<ShuffleButton>(Finder::findFirst(&root, ShuffleButton::Kind));
     menuButton = Finder::findFirst(&root, KindMenuButton);
     resumeGameButton = Finder::findFirst(&root, KindResumeGameButton);
-    matchesAvailableLabel = Finder::findFirst(&root, KindMatchesAvailableLabel);
+    matchesAvailableLabel = as<MatchesAvailableLabel>(Finder::findFirst(&root, MatchesAvailableLabel::Kind));
     score = as<Score>(Finder::findFirst(&root, Score::Kind));
     clock = as<Clock>(Finder::findFirst(&root, Clock::Kind));
-    levelNumberLabel = Finder::findFirst(&root, KindLevelNoLabel);
+    levelNumberLabel = as<LevelNoLabel>(Finder::findFirst(&root, KindLevelNoLabel));
 }
 
 int32_t dialogCentringHeight(int n)

@@ -9,18 +9,25 @@
 
 namespace quillory {
 
+class LevelNoLabel;
+
 class CardBoard;
 class Clock;
 class Container;
 class Dialog;
 class Document;
 class EditBox;
+class Environments;
 class Frame;
+class HintButton;
 class Image;
 class ListBox;
+class MatchesAvailableLabel;
 class MusicPlayer;
 class Score;
 class ScreenFader;
+class ShuffleButton;
+class UndoButton;
 class Widget;
 
 // The elements of the environment document that the game logic drives, found by kind after
@@ -57,6 +64,8 @@ struct EnvironmentElements {
     Image* levelBackground { nullptr };
     Container* eyeSpyArea { nullptr };
     Container* sailAnimation { nullptr };
+    // The chapters' looks of the card screen.
+    Environments* environments { nullptr };
 
     CardBoard* cardBoard { nullptr };
     Element* eyeSpyObjects { nullptr };
@@ -78,18 +87,17 @@ struct EnvironmentElements {
     std::array<Element*, 2> unpauseHotSpots {};
     std::vector<Element*> allButtons;
 
-    // The card-game controls, handed to the card board. FIXME: the matches-available label
-    // is handed over once its class exists (the matches-available issue); until then it is
-    // only found by kind.
-    Element* hintButton { nullptr };
-    Element* undoButton { nullptr };
-    Element* shuffleButton { nullptr };
+    // The card-game controls: the board is handed to the hint, undo and shuffle buttons,
+    // and the matches-available label, the score and the clock to the board.
+    HintButton* hintButton { nullptr };
+    UndoButton* undoButton { nullptr };
+    ShuffleButton* shuffleButton { nullptr };
     Element* menuButton { nullptr };
     Element* resumeGameButton { nullptr };
-    Element* matchesAvailableLabel { nullptr };
+    MatchesAvailableLabel* matchesAvailableLabel { nullptr };
     Score* score { nullptr };
     Clock* clock { nullptr };
-    Element* levelNumberLabel { nullptr };
+    LevelNoLabel* levelNumberLabel { nullptr };
 };
 
 // Where each dialog's content is centred: in an area 800 pixels wide and this high; 0 for

@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include "adventure/StageRoute.h"
 #include "app/PointerShortcuts.h"
 #include "app/VideoPathChoice.h"
 #include "platform/Audio.h"
@@ -39,7 +40,6 @@ bool Shell::startUp(const CommandLine& commandLine)
 {
     m_commandLine = commandLine;
     m_clock = FrameClock(commandLine.fixedStep ? FrameStep::Fixed : FrameStep::RealTime);
-    // FIXME: --level N (m_commandLine.level) opens that card level once the card board exists.
 
     try {
         m_application = std::make_unique<Application>();
@@ -87,8 +87,13 @@ bool Shell::startUp(const CommandLine& commandLine)
     }
     m_audioStarted = true;
 
+    const std::optional<int> level = requestedLevel();
+    // A content author's look at one level leaves the players' progress alone.
+    if (level)
+        application.setProfileUse(ProfileUse::None);
     application.initialise();
-    application.begin();
+    if (!level || !application.openCardLevel(*level))
+        application.begin();
 
     const int32_t wanted = application.pendingScreenMode;
     application.pendingScreenMode = 0;
@@ -98,6 +103,19 @@ bool Shell::startUp(const CommandLine& commandLine)
     switchScreenMode(wanted == 1);
     m_deadline = eventSource::ticks() + FrameClock::FramePeriodMs;
     return true;
+}
+
+std::optional<int> Shell::requestedLevel() const
+{
+    if (!m_commandLine.level)
+        return std::nullopt;
+    const int level = *m_commandLine.level;
+    if (level < 1 || level > CardLevelCount) {
+        std::fprintf(stderr, "quillory: there is no card level %d (the levels are 1 to %d); starting normally\n",
+            level, CardLevelCount);
+        return std::nullopt;
+    }
+    return level;
 }
 
 void Shell::runEventLoop()

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace quillory {
 
@@ -40,6 +41,9 @@ public:
     void switchScreenMode(bool fullScreen);
 
 private:
+    // The card level asked for with --level; nothing when none was asked for or the
+    // number is no level, which is said on the standard error stream.
+    std::optional<int> requestedLevel() const;
     void handleEvent(const ShellEvent& event);
     void handleInput(const InputEvent& input);
     // The pointer shortcuts; true when the press was used up by one.

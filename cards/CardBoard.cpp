@@ -580,7 +580,11 @@ void CardBoard::performMatch(MatchKind kind, Card& s, Card& b, int32_t x, int32_
         m_refreshNeeded = true;
 
     std::vector<Card*> after = allCards();
-    if (withPile && std::all_of(after.begin(), after.end(), [](const Card* card) { return card->isSpecial(); })) {
+    // A magnet's pulled card only passes through the box on its way to the magnet's place,
+    // so the layout is never cleared by a magnet.
+    const bool cleared = kind != MatchKind::Magnet
+        && std::all_of(after.begin(), after.end(), [](const Card* card) { return card->isSpecial(); });
+    if (withPile && cleared) {
         showEndMessages();
         if (m_score)
             m_score->addToScore(kClearancePoints);

@@ -135,6 +135,8 @@ public:
     Score* score() const { return m_score; }
     void setClock(Clock* clock) { m_clock = clock; }
     void setHost(CardGameHost* host) { m_host = host; }
+    CardGameHost* host() const { return m_host; }
+    Clock* clock() const { return m_clock; }
     void setSeed(int seed) { m_seed = seed; }
     int seed() const { return m_seed; }
     void setDifficultyValue(int difficulty) { m_difficulty = difficulty; }

@@ -15,6 +15,7 @@ namespace quillory {
 namespace {
 
     constexpr int kFlyInSteps = 10;
+    constexpr int kFlyBackSteps = 8;
 
     void applyUndoBoxAttributes(AttributeContext& a)
     {
@@ -152,57 +153,65 @@ void UndoBox::recordMatch(CardBoard* board, Card* s, Card* b)
     if (!board || !s || !b)
         return;
     m_board = board;
-    auto entryFor = [](Card& card) {
-        HistoryEntry entry;
-        entry.card = &card;
-        entry.shape = OrientedBox::of(card);
-        entry.origin = card.rect();
-        entry.rotation = card.rotation();
-        if (auto* p = card.parent(); p && p->isKindOf(Container::Kind)) {
-            entry.parent = static_cast<Container*>(p);
-            entry.index = entry.parent->indexOf(&card);
-        }
-        return entry;
+    auto parentOf = [](Card& card) -> Container* {
+        Element* p = card.parent();
+        return p && p->isKindOf(Container::Kind) ? static_cast<Container*>(p) : nullptr;
     };
-    HistoryEntry entryS = entryFor(*s);
-    HistoryEntry entryB = entryFor(*b);
     // Only the board keeps places by index; pile cards go back on top of their stack.
-    if (entryS.parent != board)
-        entryS.index = -1;
-    if (entryB.parent != board)
-        entryB.index = -1;
+    auto boardIndexOf = [&](Card& card) {
+        Container* parent = parentOf(card);
+        return parent == board ? board->indexOf(&card) : -1;
+    };
 
+    std::vector<Extra> swept;
     if (s->category() == CardCategory::Joker) {
-        std::vector<Card*> swept;
+        std::vector<Card*> cards;
         for (Widget* child : board->children()) {
             if (child != b && child->isKindOf(Card::Kind) && !static_cast<Card*>(child)->isSpecial()
                 && static_cast<Card*>(child)->value() == b->value())
-                swept.push_back(static_cast<Card*>(child));
+                cards.push_back(static_cast<Card*>(child));
         }
         if (CardPile* pile = board->pile()) {
             for (int i = 0; i < CardPile::StackCount; ++i) {
                 for (Widget* child : pile->stack(i).children()) {
                     if (child != b && child->isKindOf(Card::Kind) && static_cast<Card*>(child)->value() == b->value())
-                        swept.push_back(static_cast<Card*>(child));
+                        cards.push_back(static_cast<Card*>(child));
                 }
             }
         }
-        for (Card* card : swept) {
+        // Each index is taken just before its card leaves, so that putting the cards back
+        // last first gives every one its own place again.
+        for (Card* card : cards) {
             Extra extra;
             extra.card = card;
-            extra.parent = static_cast<Container*>(card->parent());
-            extra.index = extra.parent == board ? board->indexOf(card) : -1;
+            extra.parent = parentOf(*card);
+            extra.index = boardIndexOf(*card);
             extra.rotation = card->rotation();
             extra.origin = card->rect();
-            entryB.extras.push_back(extra);
-        }
-        for (Card* card : swept)
+            swept.push_back(extra);
             takeIn(*card);
+        }
     }
+
+    auto entryFor = [&](Card& card) {
+        HistoryEntry entry;
+        entry.card = &card;
+        entry.shape = OrientedBox::of(card);
+        entry.origin = card.rect();
+        entry.rotation = card.rotation();
+        entry.parent = parentOf(card);
+        entry.index = boardIndexOf(card);
+        return entry;
+    };
+    HistoryEntry entryS = entryFor(*s);
+    HistoryEntry entryB = entryFor(*b);
+    entryB.extras = std::move(swept);
+
     const bool magnet = s->category() == CardCategory::Magnet;
     if (magnet) {
+        // The ghost stands where the magnet will be among the cards left behind.
         if (entryS.parent == board)
-            board->addGhost(entryS.shape, entryS.index);
+            board->addGhost(entryS.shape, indexWithoutPartner(entryS, entryB));
         Extra pulled;
         pulled.card = b;
         pulled.parent = entryB.parent;
@@ -241,6 +250,13 @@ void UndoBox::recordMatch(CardBoard* board, Card* s, Card* b)
     takeIn(*s);
     takeIn(*b);
     m_moves.push_back({ 1, m_history.size() - 2, m_history.size() - 1 });
+}
+
+int UndoBox::indexWithoutPartner(const HistoryEntry& entry, const HistoryEntry& other)
+{
+    if (entry.index < 0 || other.parent != entry.parent || other.index < 0 || other.index >= entry.index)
+        return entry.index;
+    return entry.index - 1;
 }
 
 bool UndoBox::stepToward(Card& card, int& step, int steps, int tx, int ty, float rotation)
@@ -295,17 +311,20 @@ void UndoBox::settle(BoxMove& move)
         Card& pulled = *b.card;
         remove(&pulled);
         if (b.parent) {
+            // The pulled card takes the magnet's place on the layout, among the cards both
+            // left behind; the move tells the board to find its free cards again.
             if (b.index < 0)
                 b.parent->add(&pulled);
             else
-                b.parent->insertAt(&pulled, a.index);
-            // The pulled card takes the magnet's place on the layout; the move tells the
-            // board to find its free cards again.
+                b.parent->insertAt(&pulled, std::max(0, indexWithoutPartner(a, b)));
             int cx = a.origin.x + a.origin.w / 2;
             int cy = a.origin.y + a.origin.h / 2;
             pulled.setRect(cx - pulled.width() / 2, cy - pulled.height() / 2, pulled.width(), pulled.height(),
                 Notify::Yes);
             pulled.invalidateSelf();
+        } else {
+            // Nowhere to go back to: the card stays in the box rather than being lost.
+            add(&pulled);
         }
         auto replacement = std::make_unique<Card>();
         replacement->setCategory(pulled.category());
@@ -322,16 +341,197 @@ void UndoBox::settle(BoxMove& move)
     a.status = 0;
     b.status = 0;
     move.kind = 0;
-    // Only the newest pair stays on the plates.
-    if (move.older >= 2) {
-        for (size_t i = move.older - 2; i < move.older; ++i) {
-            HistoryEntry& previous = m_history[i];
-            for (Card* card : { previous.card, previous.replacement }) {
-                if (card && card->parent() == this && card != a.card && card != b.card)
-                    card->clearFlags(FlagRender);
-            }
+    // Only the newest pair stays on the plates. A pair flying back is not at rest and
+    // stays in sight until it has landed.
+    int previous = newestRestingPair(move.older);
+    if (previous >= 0)
+        setPairSight(size_t(previous), PairSight::Hidden, &a, &b);
+}
+
+int UndoBox::newestRestingPair(size_t end) const
+{
+    size_t pairs = std::min(end, m_history.size()) / 2;
+    for (size_t pair = pairs; pair-- > 0;) {
+        size_t older = pair * 2;
+        if (m_history[older].status == 0 && m_history[older + 1].status == 0)
+            return static_cast<int>(older);
+    }
+    return -1;
+}
+
+bool UndoBox::cardMoving(const Card* card) const
+{
+    for (const BoxMove& move : m_moves) {
+        if (move.kind != 0 && (m_history[move.older].card == card || m_history[move.newer].card == card))
+            return true;
+    }
+    return false;
+}
+
+void UndoBox::setPairSight(size_t older, PairSight sight, const HistoryEntry* keepA, const HistoryEntry* keepB)
+{
+    for (size_t i = older; i < older + 2 && i < m_history.size(); ++i) {
+        const HistoryEntry& entry = m_history[i];
+        // A magnet's pulled card is shown by its blank stand-in; it is itself in the box
+        // only as the card of a later pair, which keeps it in sight.
+        Card* card = entry.replacement ? entry.replacement : entry.card;
+        if (!card || card->parent() != this)
+            continue;
+        if ((keepA && card == keepA->card) || (keepB && card == keepB->card))
+            continue;
+        if (sight == PairSight::Shown)
+            card->setFlags(FlagRender, true);
+        else
+            card->clearFlags(FlagRender);
+        card->invalidateSelf();
+    }
+}
+
+Rect UndoBox::placeInBox(Container* parent, const Rect& origin)
+{
+    Rect parentWorld = parent ? worldBounds(*parent) : Rect {};
+    Rect boxWorld = worldBounds(*this);
+    return { parentWorld.x + origin.x - boxWorld.x, parentWorld.y + origin.y - boxWorld.y, origin.w, origin.h };
+}
+
+bool UndoBox::undo(CardBoard* board)
+{
+    if (!board)
+        return false;
+    int newest = newestRestingPair(m_history.size());
+    if (newest < 0)
+        return false;
+    const size_t olderIndex = size_t(newest);
+    const size_t newerIndex = olderIndex + 1;
+    if (cardMoving(m_history[olderIndex].card) || cardMoving(m_history[newerIndex].card))
+        return false;
+    m_board = board;
+    HistoryEntry& e2 = m_history[olderIndex];
+    HistoryEntry& e1 = m_history[newerIndex];
+    m_moves.push_back({ 2, olderIndex, newerIndex });
+    for (HistoryEntry* entry : { &e2, &e1 }) {
+        entry->status = 2;
+        entry->step = 0;
+    }
+
+    if (e2.card->category() == CardCategory::Joker) {
+        for (Extra& extra : e1.extras) {
+            extra.card->setFlags(FlagsVisible, true);
+            extra.card->invalidateSelf();
         }
     }
+    if (e2.card->category() == CardCategory::Magnet) {
+        if (Card* replacement = e1.replacement) {
+            e1.replacement = nullptr;
+            remove(replacement);
+            delete replacement;
+        }
+        // The pulled card leaves the magnet's place and flies back to its own.
+        if (board->hoverCard() == e1.card)
+            board->setHover(nullptr);
+        takeIn(*e1.card);
+    }
+    // The cards the pair will cover again are covered at once.
+    if (e2.parent == board)
+        board->addGhost(e2.shape, indexWithoutPartner(e2, e1));
+    if (e1.parent == board)
+        board->addGhost(e1.shape, indexWithoutPartner(e1, e2));
+    board->requestRefresh();
+
+    int previous = newestRestingPair(olderIndex);
+    if (previous >= 0)
+        setPairSight(size_t(previous), PairSight::Shown);
+    return true;
+}
+
+void UndoBox::flyBack(BoxMove& move)
+{
+    HistoryEntry& a = m_history[move.older];
+    HistoryEntry& b = m_history[move.newer];
+    int trailing = b.step - 1;
+    bool arrived = true;
+    for (HistoryEntry* entry : { &a, &b }) {
+        Rect target = placeInBox(entry->parent, entry->origin);
+        arrived = stepToward(*entry->card, entry->step, kFlyBackSteps, target.x, target.y, entry->rotation) && arrived;
+    }
+    if (a.card->category() == CardCategory::Joker) {
+        for (Extra& extra : b.extras) {
+            int step = trailing;
+            Rect target = placeInBox(extra.parent, extra.origin);
+            arrived = stepToward(*extra.card, step, kFlyBackSteps, target.x, target.y, extra.rotation) && arrived;
+        }
+    }
+    if (arrived)
+        finishFlyBack(move);
+}
+
+void UndoBox::finishFlyBack(BoxMove& move)
+{
+    const size_t olderIndex = move.older;
+    const size_t newerIndex = move.newer;
+    HistoryEntry& e2 = m_history[olderIndex];
+    HistoryEntry& e1 = m_history[newerIndex];
+    // The newer card goes back first, into a layout still without the older one.
+    int e1Index = e1.index;
+    if (e2.index >= 0 && e2.parent == e1.parent && e1Index >= 0 && e2.index < e1Index)
+        --e1Index;
+
+    auto putBack = [](Card& card, Container* parent, int index) {
+        if (!parent)
+            return false;
+        if (index < 0)
+            parent->add(&card);
+        else
+            parent->insertAt(&card, index);
+        return true;
+    };
+    for (HistoryEntry* entry : { &e1, &e2 }) {
+        Card& card = *entry->card;
+        remove(&card);
+        if (card.category() == CardCategory::Key || card.category() == CardCategory::Lock)
+            card.setState(CardState::Normal);
+        int index = entry == &e1 ? e1Index : entry->index;
+        if (!putBack(card, entry->parent, index)) {
+            // A card with no layout to return to stays in the box rather than being lost.
+            add(&card);
+        }
+    }
+    for (HistoryEntry* entry : { &e1, &e2 }) {
+        Card& card = *entry->card;
+        card.setRotation(entry->rotation);
+        card.setRect(entry->origin.x, entry->origin.y, card.width(), card.height(), Notify::Yes);
+        if (m_board && entry->parent == m_board)
+            m_board->removeGhost(entry->shape);
+    }
+    if (e2.card->category() == CardCategory::Joker) {
+        for (auto it = e1.extras.rbegin(); it != e1.extras.rend(); ++it) {
+            Card& card = *it->card;
+            remove(&card);
+            if (!putBack(card, it->parent, it->index))
+                add(&card);
+            card.setFlags(FlagsVisible, true);
+            card.setRotation(it->rotation);
+            card.setRect(it->origin.x, it->origin.y, card.width(), card.height(), Notify::Yes);
+        }
+    }
+    e1.card->invalidateSelf();
+    e2.card->invalidateSelf();
+
+    m_history.erase(m_history.begin() + static_cast<std::ptrdiff_t>(olderIndex),
+        m_history.begin() + static_cast<std::ptrdiff_t>(newerIndex) + 1);
+    move.kind = 0;
+    for (BoxMove& other : m_moves) {
+        if (other.older > newerIndex)
+            other.older -= 2;
+        if (other.newer > newerIndex)
+            other.newer -= 2;
+    }
+    if (m_history.size() >= 2)
+        setPairSight(m_history.size() - 2, PairSight::Shown);
+    // Cards back in the pile move no board card; the board still lays the pile out again
+    // and recounts.
+    if (m_board)
+        m_board->requestRefresh();
 }
 
 void UndoBox::update(float dt)
@@ -348,9 +548,12 @@ void UndoBox::update(float dt)
             setAlpha(m_alpha + (m_alphaTarget - m_alpha) * m_fadeElapsed / m_fadeDuration);
         }
     }
-    for (BoxMove& move : m_moves) {
-        if (move.kind == 1)
-            flyIn(move);
+    // A finished fly-back renumbers the moves after it, so each is taken by its place.
+    for (size_t i = 0; i < m_moves.size(); ++i) {
+        if (m_moves[i].kind == 1)
+            flyIn(m_moves[i]);
+        else if (m_moves[i].kind == 2)
+            flyBack(m_moves[i]);
     }
     m_moves.erase(std::remove_if(m_moves.begin(), m_moves.end(), [](const BoxMove& move) { return move.kind == 0; }),
         m_moves.end());
@@ -390,6 +593,11 @@ int UndoBox::popScore()
 int UndoBox::historyValue(size_t index) const
 {
     return index < m_history.size() && m_history[index].card ? m_history[index].card->value() : 0;
+}
+
+Card* UndoBox::historyReplacement(size_t index) const
+{
+    return index < m_history.size() ? m_history[index].replacement : nullptr;
 }
 
 void UndoBox::setAlpha(float alpha)

@@ -16,10 +16,9 @@ class CardSet;
 enum class PlateAlignment : int { Horizontal = 0, Vertical = 1 };
 
 // The two plates that receive every matched pair: the cards fly in, the newest pair stays
-// shown, and the score before each match is kept for undoing it.
-//
-// FIXME: sending a pair back to the layout (undo and its fly-back) belongs to the undo
-// button's work and is not built yet; the history keeps everything it will need.
+// shown, and the score before each match is kept for undoing it. Undo sends the newest
+// pair at rest back to where its cards came from, newest first, as far back as the
+// history goes.
 class UndoBox : public Container {
 public:
     static constexpr ElementKind Kind = 160;
@@ -48,6 +47,9 @@ public:
     bool canUnlock(const Card& s, const Card& b) const;
     // False while a pair with a special card is still on its way in.
     bool specialsSettled() const;
+    // Starts sending the newest pair at rest back to the layout; false when there is none
+    // or one of its cards is still moving.
+    bool undo(CardBoard* board);
     bool isIdle() const { return m_moves.empty(); }
     void pushScore(int score) { m_scoreStack.push_back(score); }
     int popScore();
@@ -55,6 +57,9 @@ public:
     // The number of cards recorded (two per match) and the value of the card of entry i.
     size_t historySize() const { return m_history.size(); }
     int historyValue(size_t index) const;
+    // The blank card shown on the plates in place of the card a magnet pulled, for history
+    // entry i; null for other entries and outside the history.
+    Card* historyReplacement(size_t index) const;
 
     void setAlpha(float alpha);
     float alpha() const { return m_alpha; }
@@ -105,6 +110,22 @@ private:
     void takeIn(Card& card);
     void flyIn(BoxMove& move);
     void settle(BoxMove& move);
+    void flyBack(BoxMove& move);
+    void finishFlyBack(BoxMove& move);
+    // The older entry of the newest pair at rest among the entries below `end`, or -1.
+    // Pairs always take two neighbouring entries, the older at an even index.
+    int newestRestingPair(size_t end) const;
+    bool cardMoving(const Card* card) const;
+    enum class PairSight { Shown, Hidden };
+    // Sets or clears the render flag of what the pair at `older` shows on the plates,
+    // leaving alone the cards of the entries `keepA` and `keepB`.
+    void setPairSight(size_t older, PairSight sight, const HistoryEntry* keepA = nullptr,
+        const HistoryEntry* keepB = nullptr);
+    // Where the top left of `origin`, a rectangle in `parent`, lies inside the box.
+    Rect placeInBox(Container* parent, const Rect& origin);
+    // The index of `entry`'s card among its parent's children once the other card of its
+    // pair has left that parent too: one less when the other lay below it.
+    static int indexWithoutPartner(const HistoryEntry& entry, const HistoryEntry& other);
     // One step of a card toward (x, y) and `rotation`; true once it has arrived.
     static bool stepToward(Card& card, int& step, int steps, int x, int y, float rotation);
 

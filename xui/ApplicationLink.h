@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace quillory {
 
 // What the framework's widgets ask of the Application that owns them. The Application
@@ -17,6 +19,8 @@ public:
     // storing it as the option.
     virtual void previewMusicVolume(int volume) = 0;
     virtual void previewSoundVolume(int volume) = 0;
+    // The stage being played, 0 to 74 (75 once the route is finished).
+    virtual int32_t currentStage() const = 0;
 };
 
 }

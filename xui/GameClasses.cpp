@@ -1,9 +1,16 @@
+#include "adventure/Environment.h"
+#include "adventure/Environments.h"
 #include "adventure/LevelArea.h"
+#include "adventure/LevelNoLabel.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
 #include "cards/CardSet.h"
+#include "cards/HintButton.h"
+#include "cards/MatchesAvailableLabel.h"
+#include "cards/ShuffleButton.h"
 #include "cards/UndoBox.h"
+#include "cards/UndoButton.h"
 #include "xui/Clock.h"
 #include "xui/Container.h"
 #include "xui/EditBox.h"
@@ -50,11 +57,18 @@ const std::vector<const ElementClass*>& gameElementClasses()
         &CardBoard::elementClass,
         &CardPile::elementClass,
         &UndoBox::elementClass,
+        &HintButton::elementClass,
+        &UndoButton::elementClass,
+        &ShuffleButton::elementClass,
+        &MatchesAvailableLabel::elementClass,
 
         // End of cards.
 
         // Adventure: map, environments, eye spy, menus, dialogs, command buttons ...
+        &Environment::elementClass,
+        &Environments::elementClass,
         &LevelArea::elementClass,
+        &LevelNoLabel::elementClass,
 
         // End of adventure.
 

@@ -27,9 +27,18 @@ void Traversal::visit(Element* element)
 void Traversal::visitContainer(Container& container)
 {
     visitWidget(container);
-    // Index-based: a visitor may append children while the pass runs.
-    for (int32_t i = 0; i < container.count(); ++i)
-        dispatch(container.childAt(i));
+    // Index-based: a visitor may append children while the pass runs. A visitor may also
+    // move cards in or out ahead of the child being visited (the undo box returning a pair
+    // to the board), so the pass carries on after wherever that child is now, and a child
+    // that left the list is not counted.
+    for (int32_t i = 0; i < container.count(); ++i) {
+        Widget* child = container.childAt(i);
+        dispatch(child);
+        if (container.childAt(i) == child)
+            continue;
+        const int32_t now = container.indexOf(child);
+        i = now >= 0 ? now : i - 1;
+    }
 }
 
 void Traversal::visitWidget(Widget&)

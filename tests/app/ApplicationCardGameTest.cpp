@@ -7,7 +7,11 @@
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
+#include "cards/HintButton.h"
+#include "cards/MatchesAvailableLabel.h"
+#include "cards/ShuffleButton.h"
 #include "cards/UndoBox.h"
+#include "cards/UndoButton.h"
 #include "platform/AudioFixtures.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Sfx.h"
@@ -55,6 +59,10 @@ std::string environmentWith(const std::string& cards)
   </container>
   <kx:score x="700" y="10" w="80" h="20"/>
   <kx:clock x="700" y="40" w="80" h="20"/>
+  <kx:matchesavailablelabel x="700" y="70" w="40" h="20"/>
+  <kx:hintbutton x="130" y="524" w="80" h="40"/>
+  <kx:undobutton x="230" y="524" w="80" h="40"/>
+  <kx:shufflebutton x="330" y="524" w="80" h="40"/>
 </xui>)xui";
 }
 
@@ -174,6 +182,44 @@ TEST_F(ApplicationCardGameTest, BoardIsWiredToTheScoreClockAndApplication)
     const float before = app.elements().clock->seconds();
     m_board->addClockSeconds(5);
     EXPECT_FLOAT_EQ(app.elements().clock->seconds() - before, 5.0f);
+}
+
+TEST_F(ApplicationCardGameTest, CardGameControlsWorkOnTheBoard)
+{
+    Application& app = start(std::string(kTwoSevens) + R"xui(
+      <kx:card set="design" x="100" y="250" value="3" suit="clubs" orientation="faceup"/>
+      <kx:card set="design" x="300" y="250" value="3" suit="hearts" orientation="faceup"/>)xui");
+    ASSERT_NE(m_board, nullptr);
+    const EnvironmentElements& e = app.elements();
+    ASSERT_NE(e.hintButton, nullptr);
+    ASSERT_NE(e.undoButton, nullptr);
+    ASSERT_NE(e.shuffleButton, nullptr);
+    ASSERT_NE(e.matchesAvailableLabel, nullptr);
+    EXPECT_EQ(e.shuffleButton->board(), m_board);
+    EXPECT_EQ(e.matchesAvailableLabel->count(), 2);
+
+    // Thirty seconds without a press bring a hint, the threes first, at no cost.
+    frames(1, 30.5f);
+    frames(1);
+    ASSERT_EQ(e.hintButton->shown().size(), 2u);
+    EXPECT_EQ(e.hintButton->shown()[0]->value(), 3);
+    EXPECT_EQ(e.score->score(), 0);
+
+    clickCard(0);
+    clickCard(1);
+    EXPECT_EQ(e.score->score(), 1400);
+    EXPECT_EQ(e.matchesAvailableLabel->count(), 1);
+    frames(12);
+    // The undo button finds the level's undo box through the board.
+    e.undoButton->onClick();
+    EXPECT_EQ(e.score->score(), 0);
+    frames(12);
+    EXPECT_EQ(m_board->allCards().size(), 4u);
+    EXPECT_EQ(e.matchesAvailableLabel->count(), 2);
+
+    // The level-complete sequence forgets the hint's cards.
+    app.completeLevel();
+    EXPECT_TRUE(e.hintButton->shown().empty());
 }
 
 TEST_F(ApplicationCardGameTest, MatchingTheLastPairRunsTheLevelCompleteSequence)

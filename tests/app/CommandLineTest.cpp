@@ -75,7 +75,7 @@ TEST(CommandLine, BadOrMissingValuesAreIgnored)
         { "quillory", "--scale", "nan" },
         { "quillory", "--scale", "inf" },
         { "quillory", "--level", "" },
-        { "quillory", "--level", "0" },
+        { "quillory", "--level", "two" },
     };
     for (const auto& words : cases) {
         auto line = parse(words);
@@ -83,6 +83,10 @@ TEST(CommandLine, BadOrMissingValuesAreIgnored)
         EXPECT_FALSE(line.scale) << words.back();
         EXPECT_FALSE(line.level) << words.back();
     }
+    // A level number off the route is kept for the shell to refuse aloud.
+    EXPECT_EQ(parse({ "quillory", "--level", "0" }).level, 0);
+    EXPECT_EQ(parse({ "quillory", "--level", "-4" }).level, -4);
+    EXPECT_EQ(parse({ "quillory", "--level", "64" }).level, 64);
     // A value is taken as a value, never as an option of its own.
     auto line = parse({ "quillory", "--input", "--fixed-step" });
     EXPECT_EQ(line.inputScriptPath, "--fixed-step");

@@ -294,6 +294,48 @@ TEST_F(BoardTest, SecondPairOfTheSameValueEarnsTheBonus)
     (void)cards;
 }
 
+struct PairPointsCase {
+    int value;
+    int points;
+};
+
+TEST_F(BoardTest, PairsScoreTheirValuePointsTimes200)
+{
+    // An ace counts 13, ten and the face cards 10, the others their number.
+    const PairPointsCase cases[] = { { 1, 2600 }, { 14, 2000 }, { 13, 2000 }, { 12, 2000 }, { 10, 2000 }, { 7, 1400 },
+        { 2, 400 } };
+    for (const PairPointsCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        CardScreen s;
+        s.score.setScore(50);
+        Card* a = s.place(100, 100, CardCategory::Fixed, c.value, Suit::Clubs);
+        Card* b = s.place(160, 100, CardCategory::Random, c.value, Suit::Hearts);
+        s.frame();
+        s.match(*a, *b);
+        EXPECT_EQ(s.score.score(), 50 + c.points);
+        s.frame();
+        ASSERT_EQ(s.board->floatingLabels().size(), 1u);
+        EXPECT_EQ(s.board->floatingLabels()[0]->caption(), "+ " + std::to_string(c.points));
+    }
+}
+
+TEST_F(BoardTest, AMagnetNeverClearsTheLayout)
+{
+    // The pulled card comes back in the magnet's place: taking the last playing card with a
+    // magnet earns no clearance and shows no end messages.
+    screen.addPile(0);
+    Card* last = screen.place(200, 200, CardCategory::Fixed, 6, Suit::Clubs);
+    Card* magnet = screen.place(400, 100, CardCategory::Magnet);
+    screen.frame();
+    screen.match(*magnet, *last);
+    EXPECT_EQ(screen.score.score(), 0);
+    EXPECT_FALSE(screen.messageA->hasFlags(FlagRender));
+    screen.frames(60);
+    EXPECT_EQ(last->parent(), screen.board);
+    EXPECT_EQ(screen.score.score(), 0);
+    EXPECT_EQ(screen.host.completed, 0);
+}
+
 TEST_F(BoardTest, MagnetPullsACoveredCardIntoItsPlace)
 {
     Card* target = screen.place(200, 200, CardCategory::Random, 6, Suit::Clubs, Orientation::FaceDown);

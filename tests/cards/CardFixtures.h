@@ -9,6 +9,8 @@
 #include "cards/CardPile.h"
 #include "cards/CardSet.h"
 #include "cards/UndoBox.h"
+#include "cards/WorldBounds.h"
+#include "xui/Clock.h"
 #include "xui/Document.h"
 #include "xui/Image.h"
 #include "xui/Label.h"
@@ -170,6 +172,7 @@ struct CardScreen {
     Label* messageA { new Label };
     Label* messageB { new Label };
     Score score;
+    Clock clock;
     UndoBox* undoBox { nullptr };
     RecordingHost host;
 
@@ -193,6 +196,7 @@ struct CardScreen {
         layout->add(messageA);
         layout->add(messageB);
         board->setScore(&score);
+        board->setClock(&clock);
         board->setHost(&host);
         if (withUndoBox) {
             undoBox = new UndoBox;
@@ -249,6 +253,20 @@ struct CardScreen {
         send(motion(x, y));
         send(press(x, y));
         send(release(x, y));
+    }
+
+    // Clicks the middle of a card where it lies on the canvas now.
+    void clickCard(const Card& card)
+    {
+        Rect world = worldBounds(card);
+        click(world.x + world.w / 2, world.y + world.h / 2);
+    }
+
+    // Selects `a`, then presses `b`: a match when the two go together.
+    void match(const Card& a, const Card& b)
+    {
+        clickCard(a);
+        clickCard(b);
     }
 
     Surface canvas { Surface::createCanvas(800, 600) };

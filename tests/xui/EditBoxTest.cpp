@@ -26,6 +26,7 @@ public:
     void openNewPlayerDialog(bool) override { }
     void previewMusicVolume(int) override { }
     void previewSoundVolume(int) override { }
+    int32_t currentStage() const override { return 0; }
     std::vector<int> commands;
 };
 

@@ -20,6 +20,7 @@ public:
     void openNewPlayerDialog(bool fromList) override { calls.push_back(fromList); }
     void previewMusicVolume(int) override { }
     void previewSoundVolume(int) override { }
+    int32_t currentStage() const override { return 0; }
     std::vector<bool> calls;
 };
 

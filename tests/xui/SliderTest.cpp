@@ -19,6 +19,7 @@ public:
     void openNewPlayerDialog(bool fromList) override { newPlayerFromList.push_back(fromList); }
     void previewMusicVolume(int volume) override { music.push_back(volume); }
     void previewSoundVolume(int volume) override { sound.push_back(volume); }
+    int32_t currentStage() const override { return 0; }
 
     std::vector<int> commands;
     std::vector<bool> newPlayerFromList;

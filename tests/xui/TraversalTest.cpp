@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,4 +88,51 @@ TEST(Traversal, DialogsAreVisitedAsWidgets)
     RecordingTraversal pass;
     pass.run(&document);
     EXPECT_EQ(pass.log, (std::vector<std::string> { "document", "group", "widget 0" }));
+}
+
+TEST(Traversal, ChildrenMovedAheadOfTheVisitedOneAreNeitherSkippedNorVisitedTwice)
+{
+    // Visiting the widget at x = `actor` runs `act`: the widget that hands cards back to the
+    // board puts them before itself, the one that leaves takes itself out.
+    struct ActingTraversal : RecordingTraversal {
+        int32_t actor { -1 };
+        std::function<void()> act;
+        void visitWidget(Widget& w) override
+        {
+            RecordingTraversal::visitWidget(w);
+            if (w.x() == actor && act) {
+                // Once only: visited again, it would act again.
+                auto once = std::move(act);
+                act = nullptr;
+                once();
+            }
+        }
+    };
+    auto run = [](int32_t actor, const std::function<void(Container&)>& act) {
+        Document document;
+        auto* container = new Container;
+        document.add(container);
+        for (int32_t x = 1; x <= 4; ++x)
+            container->add(widgetAt(x));
+        ActingTraversal pass;
+        pass.actor = actor;
+        pass.act = [&] { act(*container); };
+        pass.run(&document);
+        return pass.log;
+    };
+    const std::vector<std::string> inserted = run(3, [](Container& c) {
+        c.insertAt(widgetAt(10), 0);
+        c.insertAt(widgetAt(11), 1);
+    });
+    EXPECT_EQ(inserted,
+        (std::vector<std::string> { "document", "group", "container 0", "widget 0", "widget 1", "widget 2",
+            "widget 3", "widget 4" }));
+    const std::vector<std::string> removed = run(2, [](Container& c) {
+        Widget* self = c.childAt(1);
+        c.remove(self);
+        delete self;
+    });
+    EXPECT_EQ(removed,
+        (std::vector<std::string> { "document", "group", "container 0", "widget 0", "widget 1", "widget 2",
+            "widget 3", "widget 4" }));
 }

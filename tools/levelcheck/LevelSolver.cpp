@@ -12,9 +12,10 @@ namespace {
 
 }
 
-LevelSolver::LevelSolver(const LevelModel& model, uint64_t budget)
+LevelSolver::LevelSolver(const LevelModel& model, uint64_t budget, Goal goal)
     : m_model(model)
     , m_budget(budget)
+    , m_goal(goal)
 {
 }
 
@@ -31,15 +32,30 @@ LevelSolver::Result LevelSolver::solve()
     result.cleared = search(start, 0);
     result.positions = m_positions;
     result.exhausted = m_exhausted;
-    if (result.cleared)
+    if (result.cleared) {
         result.line = m_line;
+        result.moves = m_moves;
+    }
     return result;
+}
+
+bool LevelSolver::boardCleared(const Position& position) const
+{
+    return std::none_of(position.places.begin(), position.places.end(),
+        [this](int16_t card) { return card >= 0 && isPlaying(card); });
 }
 
 bool LevelSolver::cleared(const Position& position) const
 {
-    return std::none_of(position.places.begin(), position.places.end(),
-        [this](int16_t card) { return card >= 0 && isPlaying(card); });
+    if (!boardCleared(position))
+        return false;
+    return m_goal == Goal::ClearBoard
+        || std::all_of(position.pile.begin(), position.pile.end(), [](const auto& stack) { return stack.empty(); });
+}
+
+bool LevelSolver::endsTooEarly(const Position& position) const
+{
+    return boardCleared(position) && !cleared(position);
 }
 
 bool LevelSolver::isFree(const Position& position, int place) const
@@ -115,7 +131,7 @@ int LevelSolver::uncovering(const Position& position, int place) const
     return gain;
 }
 
-bool LevelSolver::takeSafeMoves(Position& position, std::vector<std::string>& taken) const
+bool LevelSolver::takeSafeMoves(Position& position)
 {
     // A value whose remaining cards all lie free can be paired off without losing anything.
     bool any = false;
@@ -138,8 +154,13 @@ bool LevelSolver::takeSafeMoves(Position& position, std::vector<std::string>& ta
         for (const auto& [value, items] : freeByValue) {
             if (items.size() >= 2 && static_cast<int>(items.size()) == remaining[static_cast<size_t>(value)]) {
                 Move move { MoveKind::Pair, items[0], items[1] };
-                taken.push_back(describe(move));
-                apply(position, move);
+                Position next = position;
+                apply(next, move);
+                // Ending the level before the goal is reached loses everything.
+                if (endsTooEarly(next))
+                    continue;
+                record(move);
+                position = std::move(next);
                 progress = any = true;
                 break;
             }
@@ -322,6 +343,38 @@ std::string LevelSolver::describe(const Move& move) const
     return {};
 }
 
+void LevelSolver::record(const Move& move)
+{
+    m_line.push_back(describe(move));
+    m_moves.push_back(structured(move));
+}
+
+void LevelSolver::truncate(size_t length)
+{
+    m_line.resize(length);
+    m_moves.resize(length);
+}
+
+LevelSolver::SolutionMove LevelSolver::structured(const Move& move)
+{
+    using Kind = SolutionMove::Kind;
+    switch (move.kind) {
+    case MoveKind::Pair:
+        return { Kind::Pair, move.a.card, move.b.card };
+    case MoveKind::KeyAndLock:
+        return { Kind::KeyAndLock, move.a.card, move.b.card };
+    case MoveKind::Joker:
+        return { Kind::Joker, move.a.card, move.b.card };
+    case MoveKind::Magnet:
+        return { Kind::Magnet, move.a.card, move.b.card };
+    case MoveKind::Deal:
+        return { Kind::DealStock, -1, -1 };
+    case MoveKind::Recycle:
+        return { Kind::RecycleStock, -1, -1 };
+    }
+    return {};
+}
+
 bool LevelSolver::search(Position& position, int depth)
 {
     if (m_positions >= m_budget) {
@@ -330,24 +383,24 @@ bool LevelSolver::search(Position& position, int depth)
     }
     ++m_positions;
     const size_t lineBefore = m_line.size();
-    takeSafeMoves(position, m_line);
+    takeSafeMoves(position);
     if (cleared(position))
         return true;
-    if (hopeless(position) || !m_seen.insert(hashOf(position)).second) {
-        m_line.resize(lineBefore);
+    if (endsTooEarly(position) || hopeless(position) || !m_seen.insert(hashOf(position)).second) {
+        truncate(lineBefore);
         return false;
     }
     for (const Move& move : moves(position)) {
         Position next = position;
         apply(next, move);
-        m_line.push_back(describe(move));
+        record(move);
         if (search(next, depth + 1))
             return true;
-        m_line.pop_back();
+        truncate(m_line.size() - 1);
         if (m_exhausted)
             break;
     }
-    m_line.resize(lineBefore);
+    truncate(lineBefore);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "LevelLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -209,8 +210,14 @@ std::string levelDocument(const LevelLayout& level)
             out << " category=\"" << card.category << "\"";
         out << "/>\n";
     }
-    if (level.stock > 0)
-        out << "    <kx:cardpile x=\"" << kPileX << "\" y=\"" << kPileY << "\" cards=\"" << level.stock << "\"/>\n";
+    if (level.stock > 0) {
+        // Each stock card lies a pixel higher than the one below it, so a tall stock stands
+        // a little lower to keep its top card on the screen; the pile's plate then reaches
+        // at most two pixels into the cards' top row.
+        const int lowered = std::clamp(level.stock - 16, 0, 8);
+        out << "    <kx:cardpile x=\"" << kPileX << "\" y=\"" << kPileY + lowered << "\" cards=\"" << level.stock
+            << "\"/>\n";
+    }
     if (level.undoBox)
         out << "    <kx:undobox x=\"" << kUndoX << "\" y=\"" << kUndoY << "\" alignment=\"horizontal\" spacing=\"0\"/>\n";
     out << "  </kx:cardboard>\n";

@@ -1,0 +1,229 @@
+// Level 1 played from its opening to its end with the pointer, on the real data pack: the
+// level checker's solver finds the clearing line on the dealt board, and every move is
+// carried out by pointer motion, press and release on the cards' centres, as a player's
+// mouse would. The frames advance exactly 33 ms each, so every run is the same.
+
+#include "LevelModel.h"
+#include "LevelSolver.h"
+#include "adventure/LevelArea.h"
+#include "adventure/StageRoute.h"
+#include "app/Application.h"
+#include "cards/Card.h"
+#include "cards/CardBoard.h"
+#include "cards/CardPile.h"
+#include "cards/UndoBox.h"
+#include "platform/AudioFixtures.h"
+#include "platform/ResourceLibrary.h"
+#include "platform/Surface.h"
+#include "xui/Label.h"
+#include "xui/WidgetFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace quillory;
+using namespace quillory::testing;
+
+namespace {
+
+constexpr float FrameSeconds = 0.033f;
+
+// The data pack the build baked, as the library or as its folder; QUILLORY_PACK names
+// another for builds that bake none (the sanitizer build).
+std::string findDataPack()
+{
+    if (const char* named = std::getenv("QUILLORY_PACK"))
+        return named;
+    for (const char* candidate : { "/Resources.dll", "/pack" }) {
+        const std::string path = std::string(QUILLORY_BINARY_DIR) + candidate;
+        if (std::filesystem::exists(path))
+            return path;
+    }
+    return {};
+}
+
+class LevelOnePlay : public AudioTest {
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        const std::string pack = findDataPack();
+        if (pack.empty())
+            GTEST_SKIP() << "this build baked no data pack; set QUILLORY_PACK to one";
+        ASSERT_TRUE(ResourceLibrary::instance().open(pack)) << pack;
+        m_app = std::make_unique<Application>();
+        m_app->setProfileUse(ProfileUse::None);
+        m_app->initialise();
+    }
+
+    void TearDown() override
+    {
+        m_app.reset();
+        ResourceLibrary::instance().close();
+        AudioTest::TearDown();
+    }
+
+    void frames(int count)
+    {
+        for (int n = 0; n < count; ++n)
+            m_app->update(m_screen, FrameSeconds);
+        m_framesRun += count;
+    }
+
+    // Runs frames until `done` holds; false when it still does not after `limit` frames.
+    template <class Condition>
+    bool framesUntil(Condition done, int limit)
+    {
+        for (int n = 0; n < limit; ++n) {
+            if (done())
+                return true;
+            frames(1);
+        }
+        return done();
+    }
+
+    // The pointer moves to (x, y), presses and lets go, a frame apart, as a hand would.
+    void click(int x, int y)
+    {
+        m_app->dispatchInput(motion(x, y));
+        frames(1);
+        m_app->dispatchInput(press(x, y));
+        frames(1);
+        m_app->dispatchInput(release(x, y));
+        frames(1);
+    }
+
+    void clickCentreOf(Widget& widget)
+    {
+        const Rect r = widget.getBounds(Space::World);
+        click(r.x + r.w / 2, r.y + r.h / 2);
+    }
+
+    // A press on the stock: its top card, or its plate once it is empty.
+    void clickStock(CardPile& pile)
+    {
+        const std::vector<Widget*>& stock = pile.stack(0).children();
+        if (!stock.empty()) {
+            clickCentreOf(*stock.back());
+            return;
+        }
+        const Rect at = pile.getBounds(Space::World);
+        const Rect plate = pile.plateRect(0).translated(at.x, at.y);
+        click(plate.x + plate.w / 2, plate.y + plate.h / 2);
+    }
+
+    // Nothing moves on the board any more: the undo box has taken its cards in, the
+    // floating texts are gone and the stock has finished dealing.
+    bool boardSettled(CardBoard& board) const
+    {
+        UndoBox* box = board.undoBox();
+        CardPile* pile = board.pile();
+        return (!box || box->isIdle()) && !board.effectsRunning() && !board.keyAnimationActive()
+            && (!pile || !pile->isDealing());
+    }
+
+    std::unique_ptr<Application> m_app;
+    Surface m_screen { Surface::createCanvas(800, 600) };
+    int m_framesRun { 0 };
+};
+
+int playingCardsOnBoard(const CardBoard& board)
+{
+    int count = 0;
+    for (Widget* child : board.children()) {
+        if (child->isKindOf(Card::Kind) && isPlayingCard(static_cast<Card*>(child)->category()))
+            ++count;
+    }
+    return count;
+}
+
+// The two end messages: the fourth and fifth elements after the board in its container.
+std::array<Label*, 2> endMessages(CardBoard& board)
+{
+    std::array<Label*, 2> labels {};
+    auto* layout = static_cast<Container*>(board.parent());
+    const int32_t at = layout->indexOf(&board);
+    for (int i = 0; i < 2; ++i) {
+        Widget* found = layout->childAt(at + 4 + i);
+        if (found && found->isKindOf(Label::Kind))
+            labels[size_t(i)] = static_cast<Label*>(found);
+    }
+    return labels;
+}
+
+bool shown(const Label* label)
+{
+    return label && label->hasFlags(FlagRender) && label->alpha() >= 0.99f;
+}
+
+}
+
+TEST_F(LevelOnePlay, LevelOneIsClearedWithThePointerAndTheNextLevelFollows)
+{
+    ASSERT_TRUE(m_app->openCardLevel(1));
+    EXPECT_EQ(m_app->stage(), 0);
+    EXPECT_EQ(m_app->currentMode, CardGame);
+    EXPECT_EQ(m_app->currentLevel().name(), "level1.kxl");
+    CardBoard* board = m_app->elements().cardBoard;
+    LevelArea* area = m_app->elements().levelArea;
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(area, nullptr);
+
+    // The opening runs by itself and hands the board over by arming the automatic hint.
+    ASSERT_TRUE(area->isOpening());
+    ASSERT_TRUE(framesUntil([&] { return !area->isOpening() && m_app->autoHint().armed(); }, 600));
+    ASSERT_TRUE(board->hasFlags(FlagsVisible));
+    const int openingFrames = m_framesRun;
+
+    LevelModel model;
+    std::string problem;
+    ASSERT_TRUE(LevelModel::fromBoard(*board, model, problem)) << problem;
+    // The whole sweep, pile included, is what earns the end messages.
+    LevelSolver::Result solution = LevelSolver(model, 400'000, LevelSolver::Goal::ClearBoardAndPile).solve();
+    ASSERT_TRUE(solution.cleared);
+    ASSERT_FALSE(solution.moves.empty());
+    // The solver's card numbers are places in the board's card list as play begins.
+    const std::vector<Card*> cards = board->allCards();
+    ASSERT_EQ(cards.size(), model.cards.size());
+
+    using Kind = LevelSolver::SolutionMove::Kind;
+    for (size_t m = 0; m < solution.moves.size(); ++m) {
+        const LevelSolver::SolutionMove& move = solution.moves[m];
+        SCOPED_TRACE("move " + std::to_string(m) + ": " + solution.line[m]);
+        if (move.kind == Kind::DealStock || move.kind == Kind::RecycleStock) {
+            ASSERT_NE(board->pile(), nullptr);
+            clickStock(*board->pile());
+        } else {
+            // Level 1 has no magnet, whose pulled card lies covered where no centre is free.
+            ASSERT_NE(move.kind, Kind::Magnet);
+            clickCentreOf(*cards.at(size_t(move.first)));
+            clickCentreOf(*cards.at(size_t(move.second)));
+        }
+        // The last match shows the end messages at once; the board settles after them.
+        if (m + 1 < solution.moves.size()) {
+            ASSERT_TRUE(framesUntil([&] { return boardSettled(*board); }, 300));
+        }
+    }
+
+    EXPECT_EQ(playingCardsOnBoard(*board), 0);
+    const std::array<Label*, 2> messages = endMessages(*board);
+    ASSERT_NE(messages[0], nullptr);
+    ASSERT_NE(messages[1], nullptr);
+    EXPECT_TRUE(framesUntil([&] { return shown(messages[0]) && shown(messages[1]); }, 120));
+    // Once the board has settled, the level-complete sequence runs.
+    EXPECT_TRUE(framesUntil([&] { return m_app->endOfLevel(); }, 120));
+
+    // Without the level completed dialog the game goes on to the next level by itself once
+    // the end messages have faded.
+    ASSERT_TRUE(framesUntil([&] { return m_app->stage() == 1; }, 600));
+    EXPECT_FALSE(messages[0]->hasFlags(FlagRender));
+    EXPECT_EQ(m_app->currentLevel().name(), "level2.kxl");
+    EXPECT_TRUE(framesUntil([&] { return area->isOpening(); }, 120));
+    EXPECT_GT(playingCardsOnBoard(*board), 0);
+    // About five seconds of opening and well under a minute of play in all.
+    EXPECT_LT(openingFrames, 300);
+    EXPECT_LT(m_framesRun, 2000);
+}

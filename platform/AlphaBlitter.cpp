@@ -1,7 +1,7 @@
 #include "platform/AlphaBlitter.h"
 
 #include "platform/AlphaBlendRows.h"
-#include "platform/OpaqueCopy.h"
+#include "platform/RgbPictureBlitter.h"
 #include "platform/PixelAccess.h"
 #include "platform/PixelCopy.h"
 
@@ -162,8 +162,9 @@ int AlphaBlitter::blit(SDL_Surface* source, const SDL_Rect* sourceRect, SDL_Surf
     // Plain copies between equal layouts are clipped here just as SDL clips them and then
     // copied row by row, which gives SDL's bytes without its slow copy loop.
     const bool plain = !blends && PixelCopy::isPlainCopy(source, target);
-    // Opaque 24-bit pictures onto 32-bit surfaces are expanded four pixels at a time.
-    const bool expands = !blends && !plain && OpaqueCopy::handles(source, target);
+    // 24-bit pictures, opaque or fading, are expanded onto 32-bit surfaces four pixels at
+    // a time.
+    const bool expands = !blends && !plain && RgbPictureBlitter::handles(source, target);
     if (!blends && !plain && !expands)
         return SDL_UpperBlit(source, const_cast<SDL_Rect*>(sourceRect), target, targetRect);
     if (source->locked || target->locked)
@@ -197,7 +198,7 @@ int AlphaBlitter::blit(SDL_Surface* source, const SDL_Rect* sourceRect, SDL_Surf
     if (plain)
         return PixelCopy::copy(source, from, target, targetRect->x, targetRect->y) ? 0 : -1;
     if (expands)
-        return OpaqueCopy::copy(source, from, target, targetRect->x, targetRect->y) ? 0 : -1;
+        return RgbPictureBlitter::copy(source, from, target, targetRect->x, targetRect->y) ? 0 : -1;
     return blendCopy(source, from, target, *targetRect);
 }
 

@@ -1,16 +1,38 @@
-// Card game timings: finding the free cards of a crowded layout, and composing a card on
-// each step of its turn-over with the x-scaled variants made in advance or on first use.
+// Card game timings: finding the free cards of a crowded layout, composing a card on each
+// step of its turn-over with the x-scaled variants made in advance or on first use, and
+// one frame of play on the card screen while a matched pair flies into the undo box.
+
+#include "DataPack.h"
 
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
+#include "cards/CardPile.h"
 #include "cards/CardSet.h"
+#include "cards/LevelInstaller.h"
+#include "cards/UndoBox.h"
+#include "platform/Font.h"
+#include "platform/InputEvent.h"
+#include "platform/Painter.h"
+#include "platform/PngWriter.h"
 #include "platform/Surface.h"
+#include "xui/Container.h"
+#include "xui/Document.h"
+#include "xui/EventTraversal.h"
+#include "xui/Image.h"
+#include "xui/InvalidationTraversal.h"
+#include "xui/Label.h"
+#include "xui/RenderTraversal.h"
+#include "xui/Score.h"
+#include "xui/UpdateTraversal.h"
+#include "xui/XuiLoader.h"
 
 #include <SDL/SDL.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace quillory;
@@ -112,5 +134,188 @@ void BM_TurnOver(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TurnOver)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+InputEvent pointer(int32_t kind, int x, int y, uint8_t code)
+{
+    InputEvent event;
+    event.kind = kind;
+    event.x = static_cast<uint16_t>(x);
+    event.y = static_cast<uint16_t>(y);
+    event.code = code;
+    return event;
+}
+
+// The card screen as the game lays it out: the chapter's table picture over the canvas,
+// the felt plate, the board of 800 x 488 with the largest level installed and dealt, and
+// the labels the board drives right after it; the opening's end state (free cards face up,
+// the first three stock cards dealt to the reserves).
+class CardScreenScene {
+public:
+    explicit CardScreenScene(bench::DataPack& pack)
+        : m_pack(pack)
+    {
+        m_back.loadImage("env0_back.jpg");
+        m_plate.loadImage("env0_plate.png");
+        auto* layout = new Container;
+        layout->setAutoBounds(false, false, false, false);
+        layout->setRect(0, 0, 800, 600, Notify::No);
+        m_document.add(layout);
+        auto* back = new Image;
+        back->setTexture(&m_back);
+        back->setRect(0, 0, 800, 600, Notify::No);
+        layout->add(back);
+        auto* plate = new Image;
+        plate->setTexture(&m_plate);
+        plate->setRect(20, 8, 760, 456, Notify::No);
+        layout->add(plate);
+        m_board = new CardBoard;
+        m_board->setAutoBounds(false, false, false, false);
+        m_board->setRect(0, 0, 800, 488, Notify::No);
+        layout->add(m_board);
+        Font* font = Finder::findFirst<Font>(pack.environment.get());
+        for (int i = 0; i < 2; ++i) {
+            auto* label = new Label;
+            label->setFont(font);
+            label->setRect(0, 0, 160, 40, Notify::No);
+            label->clearFlags(FlagsVisible);
+            layout->add(label);
+        }
+        auto* keyImage = new Image;
+        keyImage->clearFlags(FlagsVisible);
+        layout->add(keyImage);
+        for (int i = 0; i < 2; ++i) {
+            auto* label = new Label;
+            label->setFont(font);
+            label->clearFlags(FlagsVisible);
+            layout->add(label);
+        }
+        m_board->setScore(&m_score);
+        deal();
+    }
+
+    ~CardScreenScene()
+    {
+        if (m_level)
+            LevelInstaller::uninstall(*m_board, *m_level);
+    }
+
+    // Selects one free pair and presses its second card; false when none is left.
+    bool pressFreePair()
+    {
+        std::vector<Card*> free;
+        for (Widget* child : m_board->children()) {
+            if (!child->isKindOf(Card::Kind))
+                continue;
+            auto* card = static_cast<Card*>(child);
+            if (!card->isSpecial() && card->orientation() == Orientation::FaceUp && !m_board->isCovered(*card))
+                free.push_back(card);
+        }
+        for (size_t i = 0; i < free.size(); ++i) {
+            for (size_t j = i + 1; j < free.size(); ++j) {
+                if (free[i]->value() != free[j]->value())
+                    continue;
+                // The frame that shows the selection is drawn here; the pair takes off
+                // in the next one, which is the first one measured.
+                click(*free[i]);
+                frame();
+                click(*free[j]);
+                return !m_board->undoBox()->isIdle();
+            }
+        }
+        return false;
+    }
+
+    void frame()
+    {
+        UpdateTraversal(0.033f).run(&m_document);
+        InvalidationTraversal().run(&m_document);
+        Painter painter(m_canvas);
+        painter.setClip({ 0, 0, 800, 600 });
+        RenderTraversal(painter).run(&m_document);
+    }
+
+    bool pairFlying() const { return !m_board->undoBox()->isIdle(); }
+
+    // What the canvas shows, for checking the scene by eye.
+    void writeCanvas(const std::string& path) { writePng(m_canvas.surface(), path); }
+
+    // Puts the level back as it came and deals it again.
+    void deal()
+    {
+        if (m_level)
+            LevelInstaller::uninstall(*m_board, *m_level);
+        m_level = loadDocument(m_pack.largestLevel);
+        m_pack.design->clearCache();
+        LevelInstaller::install(*m_board, *m_level, m_pack.design);
+        m_pack.design->prepareTurnOverVariants();
+        m_board->deal();
+        for (Widget* child : m_board->children()) {
+            if (child->isKindOf(Card::Kind) && !m_board->isCovered(*static_cast<Card*>(child)))
+                static_cast<Card*>(child)->setOrientation(Orientation::FaceUp);
+        }
+        if (CardPile* pile = m_board->pile()) {
+            pile->deal();
+            for (int i = 0; i < 200 && pile->isDealing(); ++i)
+                frame();
+        }
+        m_document.invalidateAll();
+        frame();
+    }
+
+private:
+    void click(const Card& card)
+    {
+        Rect r = card.rect();
+        int x = r.x + r.w / 2;
+        int y = r.y + r.h / 2;
+        EventTraversal(pointer(InputPointerMotion, x, y, 0)).run(&m_document);
+        EventTraversal(pointer(InputPointerDown, x, y, 1)).run(&m_document);
+        EventTraversal(pointer(InputPointerUp, x, y, 1)).run(&m_document);
+    }
+
+    bench::DataPack& m_pack;
+    Surface m_back;
+    Surface m_plate;
+    Surface m_canvas { Surface::createCanvas(800, 600) };
+    Document m_document;
+    CardBoard* m_board { nullptr };
+    Score m_score;
+    std::unique_ptr<Document> m_level;
+};
+
+// One frame of play (update pass, invalidation pass, drawing of the invalid areas) while a
+// matched pair flies into the undo box. Whenever a pair has landed, the next free pair is
+// pressed between measured frames, and the level is dealt afresh when none is left.
+void BM_PairFlyingFrame(benchmark::State& state)
+{
+    bench::DataPack* pack = bench::DataPack::get();
+    if (!pack) {
+        state.SkipWithError("no data pack: build the project first or set QUILLORY_PACK");
+        return;
+    }
+    CardScreenScene scene(*pack);
+    int64_t pairs = 0;
+    for (auto _ : state) {
+        if (!scene.pairFlying()) {
+            state.PauseTiming();
+            if (!scene.pressFreePair()) {
+                scene.deal();
+                if (!scene.pressFreePair()) {
+                    state.SkipWithError("the level offers no free pair");
+                    break;
+                }
+            }
+            ++pairs;
+            state.ResumeTiming();
+        }
+        scene.frame();
+    }
+    // QUILLORY_BENCH_SCREENSHOT=file.png keeps the last frame drawn, to see the scene.
+    if (const char* path = std::getenv("QUILLORY_BENCH_SCREENSHOT"))
+        scene.writeCanvas(path);
+    state.SetLabel(pack->largestLevel);
+    state.counters["pairs"] = static_cast<double>(pairs);
+}
+BENCHMARK(BM_PairFlyingFrame)->Unit(benchmark::kMicrosecond);
 
 }

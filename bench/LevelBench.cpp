@@ -1,7 +1,13 @@
 // Installing the largest card level on a board and dealing it, the playability pass and
 // the stock order fix included: the work the opening sequence does in one frame. The two
 // parts are also measured apart: installing composes every card's picture (rotated cards
-// through the rotation library), dealing only moves values.
+// through the rotation loop), dealing only moves values.
+//
+// The plain design measures the layout alone; the real design from the data pack also
+// composes the game's own pictures. The opening's frames that follow, on the real card
+// screen, are LevelAreaBench's.
+
+#include "DataPack.h"
 
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
@@ -27,16 +33,13 @@ std::string largestLevel()
 
 enum class Measure { InstallAndDeal, InstallOnly, DealOnly };
 
-void run(benchmark::State& state, Measure measure)
+void run(benchmark::State& state, Measure measure, CardSet* design, const std::string& path)
 {
-    const std::string path = largestLevel();
-    if (!std::filesystem::exists(path)) {
-        state.SkipWithError("level63.kxl is not baked (build with QUILLORY_BAKE_DATA=ON)");
-        return;
-    }
-    PlainCardDesign design;
     for (auto _ : state) {
         state.PauseTiming();
+        // Each level starts without the previous one's variants and shared backs: the
+        // level area clears the cache whenever a level is attached.
+        design->clearCache();
         std::unique_ptr<Document> level = loadDocument(path);
         Document screen;
         auto* board = new CardBoard;
@@ -44,7 +47,7 @@ void run(benchmark::State& state, Measure measure)
         if (measure != Measure::DealOnly)
             state.ResumeTiming();
 
-        LevelInstaller::install(*board, *level, &design.set());
+        LevelInstaller::install(*board, *level, design);
         if (measure == Measure::DealOnly)
             state.ResumeTiming();
         if (measure == Measure::InstallOnly)
@@ -60,22 +63,56 @@ void run(benchmark::State& state, Measure measure)
     }
 }
 
+void runPlain(benchmark::State& state, Measure measure)
+{
+    const std::string path = largestLevel();
+    if (!std::filesystem::exists(path)) {
+        state.SkipWithError("level63.kxl is not baked (build with QUILLORY_BAKE_DATA=ON)");
+        return;
+    }
+    PlainCardDesign design;
+    run(state, measure, &design.set(), path);
+}
+
+void runReal(benchmark::State& state, Measure measure)
+{
+    bench::DataPack* pack = bench::DataPack::get();
+    if (!pack) {
+        state.SkipWithError("no data pack: build the project first or set QUILLORY_PACK");
+        return;
+    }
+    state.SetLabel(pack->largestLevel + ", " + std::to_string(pack->largestLevelCards) + " cards");
+    run(state, measure, pack->design, pack->largestLevel);
+}
+
 void BM_InstallAndDealLargestLevel(benchmark::State& state)
 {
-    run(state, Measure::InstallAndDeal);
+    runPlain(state, Measure::InstallAndDeal);
 }
 BENCHMARK(BM_InstallAndDealLargestLevel)->Unit(benchmark::kMillisecond);
 
 void BM_InstallLargestLevel(benchmark::State& state)
 {
-    run(state, Measure::InstallOnly);
+    runPlain(state, Measure::InstallOnly);
 }
 BENCHMARK(BM_InstallLargestLevel)->Unit(benchmark::kMillisecond);
 
 void BM_DealLargestLevel(benchmark::State& state)
 {
-    run(state, Measure::DealOnly);
+    runPlain(state, Measure::DealOnly);
 }
 BENCHMARK(BM_DealLargestLevel)->Unit(benchmark::kMillisecond);
+
+void BM_InstallAndDealLargestLevelRealDesign(benchmark::State& state)
+{
+    runReal(state, Measure::InstallAndDeal);
+}
+BENCHMARK(BM_InstallAndDealLargestLevelRealDesign)->Unit(benchmark::kMillisecond);
+
+void BM_InstallLargestLevelRealDesign(benchmark::State& state)
+{
+    runReal(state, Measure::InstallOnly);
+}
+BENCHMARK(BM_InstallLargestLevelRealDesign)->Unit(benchmark::kMillisecond);
 
 }

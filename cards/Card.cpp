@@ -155,8 +155,16 @@ void Card::setCardSet(CardSet* set)
     int h = select ? select->height() : 0;
     int cx = x() + width() / 2;
     int cy = y() + height() / 2;
+    // Nothing is drawn at the selection texture's size in between, so only the area the
+    // card leaves and the area it ends up in need drawing again. A level gives every card
+    // its set in one go, and each area fewer keeps the screen's list of areas short.
+    invalidateSelf();
+    const bool invalidating = invalidationEnabled();
+    disableInvalidation();
     setRect(cx - w / 2, cy - h / 2, w, h, Notify::Yes);
     compose();
+    if (invalidating)
+        enableInvalidation();
     invalidateSelf();
 }
 
@@ -236,8 +244,27 @@ void Card::setState(CardState state)
 void Card::setAlpha(float alpha)
 {
     m_alpha = alpha;
-    m_cardImage.setAlpha(static_cast<int>(alpha * 255.0f));
+    applyImageAlpha();
     invalidateSelf();
+}
+
+void Card::applyImageAlpha()
+{
+    const int value = static_cast<int>(m_alpha * 255.0f);
+    if (m_cardImage.isShared()) {
+        // Cards that share a picture all show it at their common alpha; a card that fades
+        // on its own takes a copy first.
+        if (m_cardImage.hasAlpha(value))
+            return;
+        m_cardImage.makeUnique();
+    }
+    m_cardImage.setAlpha(value);
+}
+
+bool Card::showsSharedBack() const
+{
+    return isPlayingCard(m_category) && m_orientation == Orientation::FaceDown && !m_flipping
+        && !std::isnan(m_rotation);
 }
 
 void Card::fadeTo(float target, float seconds)
@@ -262,6 +289,17 @@ bool Card::compose()
     // Cleared first: a change made while composing (a hover found by the re-centring
     // below) asks for the next compose again.
     m_recomposeNeeded = false;
+    const bool sharedBack = showsSharedBack();
+    if (sharedBack) {
+        if (const Surface* picture = m_cardSet->backPicture(m_rotation)) {
+            m_cardImage.share(*picture);
+            finishCompose();
+            return true;
+        }
+    }
+    // Other cards may show this picture: the new one is drawn on a canvas of its own.
+    if (m_cardImage.isShared())
+        m_cardImage.release();
     const int W = back->width();
     const int H = back->height();
     m_cardImage.resize(W, H, static_cast<int>(ResizeMode::Crop));
@@ -329,14 +367,24 @@ bool Card::compose()
         if (SDL_Surface* rotated = rotoZoomedCopy(m_cardImage, m_rotation, 1.0, 1.0))
             m_cardImage.replace(rotated);
     }
+    if (sharedBack) {
+        // Kept at full alpha, the alpha of every card at rest.
+        m_cardImage.setAlpha(255);
+        m_cardSet->keepBackPicture(m_rotation, m_cardImage);
+    }
+    finishCompose();
+    return true;
+}
+
+void Card::finishCompose()
+{
     if (!m_flipping && (m_cardImage.width() != width() || m_cardImage.height() != height())) {
         int cx = x() + width() / 2;
         int cy = y() + height() / 2;
         setRect(cx - m_cardImage.width() / 2, cy - m_cardImage.height() / 2, m_cardImage.width(),
             m_cardImage.height(), Notify::Yes);
     }
-    m_cardImage.setAlpha(static_cast<int>(m_alpha * 255.0f));
-    return true;
+    applyImageAlpha();
 }
 
 void Card::composeFace(float s)

@@ -86,6 +86,14 @@ private:
     // Puts the source card back as it was before the shake and detaches the double.
     void finishShake();
     void markRecompose();
+    // Whether the picture is a face-down playing card's back, the same for every card
+    // of the set at this rotation and so shared through the card set.
+    bool showsSharedBack() const;
+    // Steps that follow the picture: the card's size follows it, and its alpha is set.
+    void finishCompose();
+    // Sets the picture's per-surface alpha from the card's alpha, copying a shared
+    // picture first when the value differs.
+    void applyImageAlpha();
     // The face of a playing card at horizontal scale `s`.
     void composeFace(float s);
     // The source card keeps a double that ended itself until the source's next update:
@@ -99,6 +107,7 @@ private:
     float m_rotation { 0.0f };
     int m_value { 0 };
     int m_suit { Suit::None };
+    // Face-down playing cards share their picture with the card set's kept backs.
     Surface m_cardImage;
     bool m_recomposeNeeded { true };
     bool m_hoverCheck { false };

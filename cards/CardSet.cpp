@@ -87,8 +87,12 @@ bool CardSet::isKindOf(ElementKind kind) const
 
 void CardSet::setSlot(int slot, Surface* texture)
 {
-    if (validSlot(slot))
-        m_slots[static_cast<size_t>(slot)] = texture;
+    if (!validSlot(slot))
+        return;
+    // The backs shared so far show the old texture (or the old pixels of this one).
+    if (slot == CardSlot::Back)
+        m_backPictures.clear();
+    m_slots[static_cast<size_t>(slot)] = texture;
 }
 
 Surface* CardSet::slot(int slot) const
@@ -123,6 +127,22 @@ void CardSet::clearCache()
 {
     for (auto& variants : m_cache)
         variants.clear();
+    m_backPictures.clear();
+}
+
+const Surface* CardSet::backPicture(float rotation) const
+{
+    auto found = m_backPictures.find(rotation);
+    return found != m_backPictures.end() ? found->second.get() : nullptr;
+}
+
+void CardSet::keepBackPicture(float rotation, const Surface& picture)
+{
+    if (!picture.surface())
+        return;
+    auto kept = std::make_unique<Surface>();
+    kept->share(picture);
+    m_backPictures[rotation] = std::move(kept);
 }
 
 size_t CardSet::cachedCount() const

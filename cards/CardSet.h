@@ -60,6 +60,14 @@ public:
     // The number of variants made so far, over all slots.
     size_t cachedCount() const;
 
+    // The picture of a playing card showing its back at `rotation` degrees, as the first
+    // card composed it, or null. Every card lying face down at the same angle shows the
+    // same picture, so the cards of a level share one per angle instead of composing and
+    // rotating their backs one by one. Kept until clearCache or a new back texture.
+    const Surface* backPicture(float rotation) const;
+    void keepBackPicture(float rotation, const Surface& picture);
+    size_t backPictureCount() const { return m_backPictures.size(); }
+
     void setMargin(int index, int value);
     int margin(int index) const;
     void setFaceImageTopMargin(int value) { m_faceImageTopMargin = value; }
@@ -82,6 +90,7 @@ private:
 
     std::array<Surface*, CardSlot::Count> m_slots {};
     std::array<std::map<VariantKey, std::unique_ptr<Surface>>, CardSlot::Count> m_cache;
+    std::map<float, std::unique_ptr<Surface>> m_backPictures;
     std::array<int, 4> m_margins {};
     int m_faceImageTopMargin { 0 };
     int m_undoPlateLeftMargin { 0 };

@@ -26,7 +26,13 @@ namespace {
     {
         std::vector<Widget*> moving = from.children();
         for (Widget* child : moving) {
+            // The level document is never drawn, so the areas its cards leave there need
+            // no drawing; the screen's board records where they arrive.
+            const bool invalidating = child->invalidationEnabled();
+            child->disableInvalidation();
             from.remove(child);
+            if (invalidating)
+                child->enableInvalidation();
             to.add(child);
         }
     }

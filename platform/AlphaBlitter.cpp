@@ -1,7 +1,9 @@
 #include "platform/AlphaBlitter.h"
 
 #include "platform/AlphaBlendRows.h"
+#include "platform/RgbPictureBlitter.h"
 #include "platform/PixelAccess.h"
+#include "platform/PixelCopy.h"
 
 #include <SDL/SDL.h>
 
@@ -156,7 +158,14 @@ int AlphaBlitter::blit(SDL_Surface* source, const SDL_Rect* sourceRect, SDL_Surf
 {
     if (!source || !target)
         return -1;
-    if (!blendsOwnWay(source, target))
+    const bool blends = blendsOwnWay(source, target);
+    // Plain copies between equal layouts are clipped here just as SDL clips them and then
+    // copied row by row, which gives SDL's bytes without its slow copy loop.
+    const bool plain = !blends && PixelCopy::isPlainCopy(source, target);
+    // 24-bit pictures, opaque or fading, are expanded onto 32-bit surfaces four pixels at
+    // a time.
+    const bool expands = !blends && !plain && RgbPictureBlitter::handles(source, target);
+    if (!blends && !plain && !expands)
         return SDL_UpperBlit(source, const_cast<SDL_Rect*>(sourceRect), target, targetRect);
     if (source->locked || target->locked)
         return -1;
@@ -186,6 +195,10 @@ int AlphaBlitter::blit(SDL_Surface* source, const SDL_Rect* sourceRect, SDL_Surf
     targetRect->w = static_cast<Uint16>(area.width);
     targetRect->h = static_cast<Uint16>(area.height);
     SDL_Rect from = sourceRectOf(area);
+    if (plain)
+        return PixelCopy::copy(source, from, target, targetRect->x, targetRect->y) ? 0 : -1;
+    if (expands)
+        return RgbPictureBlitter::copy(source, from, target, targetRect->x, targetRect->y) ? 0 : -1;
     return blendCopy(source, from, target, *targetRect);
 }
 

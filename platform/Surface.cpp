@@ -161,6 +161,57 @@ void Surface::switchAlphaOff()
     m_surface->format->alpha = 255;
 }
 
+bool Surface::hasAlpha(int value) const
+{
+    decodePending();
+    if (!m_surface)
+        return false;
+    const Uint8 alpha = static_cast<Uint8>(std::clamp(value, 0, 255));
+    // setAlpha switches the blend off for an opaque picture at full alpha.
+    if (alpha == 255 && m_surface->format->Amask == 0)
+        return (m_surface->flags & SDL_SRCALPHA) == 0 && m_surface->format->alpha == 255;
+    return (m_surface->flags & SDL_SRCALPHA) != 0 && m_surface->format->alpha == alpha;
+}
+
+bool Surface::isShared() const
+{
+    decodePending();
+    return m_surface && m_surface->refcount > 1;
+}
+
+void Surface::makeUnique()
+{
+    decodePending();
+    if (!m_surface || m_surface->refcount <= 1)
+        return;
+    SDL_Surface* source = m_surface;
+    const SDL_PixelFormat* format = source->format;
+    SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, source->w, source->h, format->BitsPerPixel,
+        format->Rmask, format->Gmask, format->Bmask, format->Amask);
+    if (!copy)
+        return;
+    if (format->palette && copy->format->palette)
+        SDL_SetColors(copy, format->palette->colors, 0, format->palette->ncolors);
+    {
+        PixelAccess in(source);
+        PixelAccess out(copy);
+        if (!in.ready() || !out.ready()) {
+            SDL_FreeSurface(copy);
+            return;
+        }
+        const size_t rowBytes = static_cast<size_t>(source->w) * format->BytesPerPixel;
+        for (int y = 0; y < source->h; ++y) {
+            std::memcpy(static_cast<uint8_t*>(copy->pixels) + y * copy->pitch,
+                static_cast<const uint8_t*>(source->pixels) + y * source->pitch, rowBytes);
+        }
+    }
+    if (source->flags & SDL_SRCCOLORKEY)
+        SDL_SetColorKey(copy, source->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL), format->colorkey);
+    SDL_SetAlpha(copy, source->flags & (SDL_SRCALPHA | SDL_RLEACCEL), format->alpha);
+    copy->format->alpha = format->alpha;
+    replace(copy);
+}
+
 uint8_t Surface::channelAt(int x, int y, int channel) const
 {
     decodePending();

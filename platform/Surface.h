@@ -51,6 +51,14 @@ public:
     // Per-surface alpha switched off (and reset to 255): copies of the surface are then
     // exact, alpha channel included.
     void switchAlphaOff();
+    // True when setAlpha(value) would change nothing: per-surface alpha is already set so.
+    bool hasAlpha(int value) const;
+    // True when another holder counts a reference to the same picture.
+    bool isShared() const;
+    // Gives this Surface a picture of its own when others share it: a copy with the same
+    // size, layout, pixels, per-surface alpha and colour key, so that changing it leaves
+    // the other holders' picture alone.
+    void makeUnique();
     // One 8-bit channel (0 red, 1 green, 2 blue, 3 alpha) of one pixel; 0 outside.
     uint8_t channelAt(int x, int y, int channel) const;
     // Decodes the named data file; the distributor's two logo files may also come from the

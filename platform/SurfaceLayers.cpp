@@ -1,6 +1,8 @@
 #include "platform/SurfaceLayers.h"
 
 #include "platform/AlphaBlitter.h"
+#include "platform/PixelCopy.h"
+#include "platform/RotatedCopy.h"
 #include "platform/Surface.h"
 
 #include <SDL.h>
@@ -30,8 +32,10 @@ void drawLayer(Surface& source, const Rect& sourceRect, Surface& target, int x, 
 
 void clearSurface(Surface& target)
 {
-    if (SDL_Surface* surface = target.surface())
-        SDL_FillRect(surface, nullptr, 0);
+    if (SDL_Surface* surface = target.surface()) {
+        if (!PixelCopy::clear(surface))
+            SDL_FillRect(surface, nullptr, 0);
+    }
 }
 
 SDL_Surface* rotoZoomedCopy(const Surface& source, double angle, double xScale, double yScale)
@@ -45,6 +49,10 @@ SDL_Surface* rotoZoomedCopy(const Surface& source, double angle, double xScale, 
         return nullptr;
     if (xScale != 1.0 || yScale != 1.0)
         return rotozoomSurfaceXY(from, angle, xScale, yScale, SMOOTHING_ON);
+    if (RotatedCopy::handles(from, angle)) {
+        if (SDL_Surface* rotated = RotatedCopy::make(from, angle))
+            return rotated;
+    }
     return rotozoomSurface(from, angle, 1.0, SMOOTHING_ON);
 }
 

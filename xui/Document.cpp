@@ -54,11 +54,17 @@ void Document::validate()
     m_invalidAreas.clear();
 }
 
+// The invalid areas are disjoint, so their parts within `rect` are too: they are added
+// without carving, which gives the same list as adding them one by one.
 RectList Document::invalidAreasWithin(const Rect& rect) const
 {
     RectList within;
-    for (const Rect& r : m_invalidAreas)
-        within.add(r.intersection(rect));
+    if (rect.isEmpty())
+        return within;
+    for (const Rect& r : m_invalidAreas) {
+        if (r.intersects(rect))
+            within.addDisjoint(r.intersection(rect));
+    }
     return within;
 }
 

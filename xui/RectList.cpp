@@ -4,9 +4,101 @@
 
 #include <algorithm>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define QUILLORY_X86_VECTORS 1
+#endif
+
 namespace quillory {
 
 namespace {
+
+    // Whether entry `e` may take part in merging N: it holds N, or it has N's columns or
+    // N's rows. `right` and `bottom` are N's. Entries held are never empty, so holding N
+    // needs no emptiness test. The tests are combined without branches.
+    bool mayMerge(const Rect& e, const Rect& n, int32_t right, int32_t bottom)
+    {
+        const bool contained = (n.x >= e.x) & (n.y >= e.y) & (right <= e.right()) & (bottom <= e.bottom());
+        const bool sameColumns = (e.x == n.x) & (e.w == n.w);
+        const bool sameRows = (e.y == n.y) & (e.h == n.h);
+        return contained | sameColumns | sameRows;
+    }
+
+    size_t firstMayMergeScalar(const Rect* rects, size_t from, size_t count, const Rect& n)
+    {
+        const int32_t right = n.right();
+        const int32_t bottom = n.bottom();
+        for (size_t i = from; i < count; ++i) {
+            if (__builtin_expect(mayMerge(rects[i], n, right, bottom), 0))
+                return i;
+        }
+        return count;
+    }
+
+#if defined(QUILLORY_X86_VECTORS)
+
+    // For two entries in one register: bit 0 (the first) or bit 4 (the second) set when
+    // the entry may merge with N, given as `wanted` (N twice) and `wantedEnds` (N's right
+    // and bottom in lanes 0 and 1 of each half).
+    __attribute__((target("avx2"))) inline unsigned mayMergePair(__m256i e, __m256i wanted, __m256i wantedEnds)
+    {
+        const __m256i ends = _mm256_add_epi32(e, _mm256_shuffle_epi32(e, _MM_SHUFFLE(1, 0, 3, 2)));
+        const unsigned same = static_cast<unsigned>(
+            _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(e, wanted))));
+        // Lanes 0 and 1: the entry starts after N, or N ends after the entry.
+        const unsigned outside = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(
+            _mm256_or_si256(_mm256_cmpgt_epi32(e, wanted), _mm256_cmpgt_epi32(wantedEnds, ends)))));
+        const unsigned columns = same & (same >> 2);
+        const unsigned rows = (same >> 1) & (same >> 3);
+        const unsigned contained = ~(outside | (outside >> 1));
+        return (columns | rows | contained) & 0x11u;
+    }
+
+    // The same search as firstMayMergeScalar, four entries per step: a list of many small
+    // areas (the cards of a spreading deal) is mostly passed over, and this is where adding
+    // to it spends its time.
+    __attribute__((target("avx2"))) size_t firstMayMergeAvx2(const Rect* rects, size_t from,
+        size_t count, const Rect& n)
+    {
+        static_assert(sizeof(Rect) == 16, "a Rect is four 32-bit fields");
+        const __m256i wanted = _mm256_setr_epi32(n.x, n.y, n.w, n.h, n.x, n.y, n.w, n.h);
+        const __m256i wantedEnds
+            = _mm256_setr_epi32(n.right(), n.bottom(), 0, 0, n.right(), n.bottom(), 0, 0);
+        size_t i = from;
+        for (; i + 4 <= count; i += 4) {
+            const unsigned first = mayMergePair(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rects + i)), wanted, wantedEnds);
+            const unsigned second = mayMergePair(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rects + i + 2)), wanted, wantedEnds);
+            if (__builtin_expect((first | second) == 0, 1))
+                continue;
+            if (first)
+                return i + ((first & 1u) ? 0 : 1);
+            return i + 2 + ((second & 1u) ? 0 : 1);
+        }
+        return firstMayMergeScalar(rects, i, count, n);
+    }
+
+    bool hasAvx2()
+    {
+        static const bool has = [] {
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx2") != 0;
+        }();
+        return has;
+    }
+
+#endif
+
+    // The first entry from `from` on that may merge with N, or `count` when there is none.
+    size_t firstMayMerge(const Rect* rects, size_t from, size_t count, const Rect& n)
+    {
+#if defined(QUILLORY_X86_VECTORS)
+        if (hasAvx2())
+            return firstMayMergeAvx2(rects, from, count, n);
+#endif
+        return firstMayMergeScalar(rects, from, count, n);
+    }
 
     // The inclusive ranges of `start`..`start + length - 1` that lie before, inside and
     // after the cut `cutStart`..`cutStart + cutLength - 1`, as consecutive bound pairs.
@@ -73,26 +165,30 @@ bool RectList::merge(const Rect& n, Overlap overlap)
 {
     if (n.isEmpty())
         return true;
-    for (size_t i = 0; i < m_rects.size(); ++i) {
+    const int32_t right = n.right();
+    const int32_t bottom = n.bottom();
+    const size_t count = m_rects.size();
+    for (size_t i = firstMayMerge(m_rects.data(), 0, count, n); i < count;
+         i = firstMayMerge(m_rects.data(), i + 1, count, n)) {
         const Rect e = m_rects[i];
-        if (!e.isEmpty() && n.x >= e.x && n.right() <= e.right() && n.y >= e.y && n.bottom() <= e.bottom())
+        const bool contained = n.x >= e.x && n.y >= e.y && right <= e.right() && bottom <= e.bottom();
+        if (contained)
             return true;
-        if (e.x == n.x && e.w == n.w) {
+        const bool sameColumns = e.x == n.x && e.w == n.w;
+        if (sameColumns) {
             if (spansTouch(n.y, n.h, e.y, e.h)) {
                 int32_t top = std::min(e.y, n.y);
-                int32_t bottom = std::max(e.bottom(), n.bottom());
+                int32_t low = std::max(e.bottom(), bottom);
                 m_rects.erase(m_rects.begin() + static_cast<std::ptrdiff_t>(i));
-                addMerged({ n.x, top, n.w, bottom - top }, overlap);
+                addMerged({ n.x, top, n.w, low - top }, overlap);
                 return true;
             }
-        } else if (e.y == n.y && e.h == n.h) {
-            if (spansTouch(n.x, n.w, e.x, e.w)) {
-                int32_t left = std::min(e.x, n.x);
-                int32_t right = std::max(e.right(), n.right());
-                m_rects.erase(m_rects.begin() + static_cast<std::ptrdiff_t>(i));
-                addMerged({ left, n.y, right - left, n.h }, overlap);
-                return true;
-            }
+        } else if (spansTouch(n.x, n.w, e.x, e.w)) {
+            int32_t left = std::min(e.x, n.x);
+            int32_t far = std::max(e.right(), right);
+            m_rects.erase(m_rects.begin() + static_cast<std::ptrdiff_t>(i));
+            addMerged({ left, n.y, far - left, n.h }, overlap);
+            return true;
         }
     }
     return false;
@@ -100,14 +196,21 @@ bool RectList::merge(const Rect& n, Overlap overlap)
 
 void RectList::carve(const Rect& n)
 {
-    std::vector<Rect> pieces;
-    for (size_t i = 0; i < m_rects.size();) {
+    // The entries that N misses keep their places; the others are dropped in the same pass
+    // and their parts outside N are collected, in order, to be added afterwards.
+    m_pieces.clear();
+    const int32_t right = n.right();
+    const int32_t bottom = n.bottom();
+    size_t kept = 0;
+    const size_t count = m_rects.size();
+    for (size_t i = 0; i < count; ++i) {
         const Rect e = m_rects[i];
-        if (!e.intersects(n)) {
-            ++i;
+        // Both are non-empty, so they overlap exactly when each starts before the other ends.
+        const bool overlaps = (e.x < right) & (n.x < e.right()) & (e.y < bottom) & (n.y < e.bottom());
+        if (__builtin_expect(!overlaps, 1)) {
+            m_rects[kept++] = e;
             continue;
         }
-        m_rects.erase(m_rects.begin() + static_cast<std::ptrdiff_t>(i));
         int32_t columns[4 + 2];
         int32_t rows[4 + 2];
         int columnCount = collectBounds(e.x, e.w, n.x, n.w, columns);
@@ -116,13 +219,18 @@ void RectList::carve(const Rect& n)
             for (int r = 0; r + 1 < rowCount; r += 2) {
                 Rect piece { columns[c], rows[r], columns[c + 1] - columns[c] + 1, rows[r + 1] - rows[r] + 1 };
                 if (!n.contains(piece))
-                    pieces.push_back(piece);
+                    m_pieces.push_back(piece);
             }
         }
     }
-    // The pieces lie inside entries that were disjoint from each other and from N.
-    for (const Rect& piece : pieces)
+    if (kept == count)
+        return;
+    m_rects.resize(kept);
+    // The pieces lie inside entries that were disjoint from each other and from N, and
+    // adding a disjoint piece never carves, so the scratch list stays as it is meanwhile.
+    for (const Rect& piece : m_pieces)
         addDisjoint(piece);
+    m_pieces.clear();
 }
 
 void RectList::addMerged(const Rect& rect, Overlap overlap)

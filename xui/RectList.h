@@ -21,6 +21,9 @@ public:
     // ignored.
     void add(const Rect& rect);
     void addAll(const RectList& list);
+    // Adds `rect` as `add` does, for a rectangle known to overlap no entry (the parts of
+    // disjoint areas, say): nothing needs carving then, and the entries come out the same.
+    void addDisjoint(const Rect& rect);
 
     // Cuts every entry to the canvas 0,0,800,600 and drops the entries left empty.
     void clipToCanvas();
@@ -47,12 +50,13 @@ private:
     enum class Overlap { Possible, None };
 
     bool merge(const Rect& rect, Overlap overlap);
-    void addDisjoint(const Rect& rect);
     void addMerged(const Rect& rect, Overlap overlap);
     void carve(const Rect& rect);
     void append(const Rect& rect);
 
     std::vector<Rect> m_rects;
+    // The pieces of one carve, kept between carves so that carving allocates rarely.
+    std::vector<Rect> m_pieces;
 };
 
 }

@@ -4,7 +4,11 @@
 #include "xui/Finder.h"
 #include "xui/XuiLoader.h"
 
+#include <SDL_rotozoom.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
 
 using namespace quillory;
 using namespace quillory::testing;
@@ -397,6 +401,192 @@ TEST(CardShake, DoubleOfAReserveCardStandsWhereTheCardIsSeen)
     EXPECT_EQ(card->partner()->state(), CardState::Normal);
     screen.board->stopAllShakes();
     EXPECT_EQ(card->partner(), nullptr);
+}
+
+// ---- Pictures drawn exactly as before ----
+
+// A design whose every texture is noise, alpha included, at the game's own sizes, so that
+// every copied, interpolated and blended byte counts.
+struct NoisyDesign {
+    std::vector<std::unique_ptr<Surface>> textures;
+    CardSet set;
+
+    void make(int slot, int w, int h, std::mt19937& random)
+    {
+        textures.push_back(std::make_unique<Surface>(Surface::createCanvas(w, h)));
+        SDL_Surface* s = textures.back()->surface();
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < w; ++x)
+                row[x] = static_cast<uint32_t>(random());
+        }
+        set.setSlot(slot, textures.back().get());
+    }
+
+    NoisyDesign()
+    {
+        std::mt19937 random(2024);
+        for (int slot : { CardSlot::Back, CardSlot::Front, CardSlot::Hover, CardSlot::Joker, CardSlot::Key,
+                 CardSlot::KeyBack, CardSlot::Lock, CardSlot::Magnet })
+            make(slot, 52, 80, random);
+        make(CardSlot::Select, 60, 88, random);
+        for (int slot : { CardSlot::Jack, CardSlot::Queen, CardSlot::King })
+            make(slot, 44, 152, random);
+        make(CardSlot::Values, 26, 195, random);
+        make(CardSlot::Suits, 12, 60, random);
+        for (int slot : { CardSlot::JokerSelect, CardSlot::KeySelect, CardSlot::MagnetSelect })
+            make(slot, 52 * 6, 80, random);
+        make(CardSlot::KeyLockAnim, 52 * 18, 80, random);
+        for (int i = 0; i < 4; ++i)
+            set.setMargin(i, 3);
+        set.setFaceImageTopMargin(14);
+    }
+};
+
+bool samePicture(const Surface& a, SDL_Surface* b)
+{
+    SDL_Surface* s = a.surface();
+    if (!s || !b || s->w != b->w || s->h != b->h)
+        return false;
+    for (int y = 0; y < s->h; ++y) {
+        if (std::memcmp(static_cast<uint8_t*>(s->pixels) + y * s->pitch, static_cast<uint8_t*>(b->pixels) + y * b->pitch,
+                static_cast<size_t>(s->w) * 4)
+            != 0)
+            return false;
+    }
+    return true;
+}
+
+// The picture of a turned card is the library's rotation of the same card's upright
+// picture, and a face-down card's upright picture is SDL's own copy of the back: the
+// pictures the game composed before it copied and rotated pixels itself.
+TEST(CardComposition, PicturesAreTheLibrarysCopiesAndRotations)
+{
+    NoisyDesign design;
+    SDL_Surface* back = design.set.slot(CardSlot::Back)->surface();
+    Surface sdlCopy { Surface::createCanvas(back->w, back->h) };
+    SDL_SetAlpha(back, 0, 0);
+    SDL_BlitSurface(back, nullptr, sdlCopy.surface(), nullptr);
+    SDL_SetAlpha(back, SDL_SRCALPHA, 255);
+
+    struct Shown {
+        CardCategory category;
+        int value;
+        int suit;
+        Orientation orientation;
+    };
+    const Shown shown[] = {
+        { CardCategory::Random, 7, Suit::Hearts, Orientation::FaceDown },
+        { CardCategory::Random, 13, Suit::Hearts, Orientation::FaceUp },
+        { CardCategory::Fixed, 1, Suit::Spades, Orientation::FaceUp },
+        { CardCategory::Magnet, 0, Suit::None, Orientation::FaceUp },
+    };
+    const float angles[] = { 16.0f, 33.0f, 90.0f, 180.0f, 245.5f, -30.0f, 359.0f, 0.01f };
+    for (const Shown& s : shown) {
+        auto upright = makeCard(&design.set, 100, 100, s.category, s.value, s.suit, s.orientation);
+        if (s.orientation == Orientation::FaceDown && s.category == CardCategory::Random) {
+            EXPECT_TRUE(samePicture(upright->cardImage(), sdlCopy.surface()));
+        }
+        for (float angle : angles) {
+            SCOPED_TRACE(::testing::Message() << "value " << s.value << " at " << angle);
+            auto turned = makeCard(&design.set, 100, 100, s.category, s.value, s.suit, s.orientation, angle);
+            SDL_Surface* library = rotozoomSurface(upright->cardImage().surface(), angle, 1.0, SMOOTHING_ON);
+            EXPECT_TRUE(samePicture(turned->cardImage(), library));
+            SDL_FreeSurface(library);
+        }
+    }
+}
+
+// Face-down cards at one angle show one picture, the one each would have composed alone;
+// a card that fades, turns face up or changes its angle leaves the others' picture as it
+// was, and a new back or a cleared cache starts afresh.
+TEST(CardComposition, FaceDownCardsShareTheirBackPerAngle)
+{
+    NoisyDesign design;
+    NoisyDesign alone;
+    auto a = makeCard(&design.set, 100, 100, CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 33.0f);
+    auto b = makeCard(&design.set, 300, 100, CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 33.0f);
+    auto c = makeCard(&design.set, 300, 100, CardCategory::Fixed, 5, Suit::Clubs, Orientation::FaceDown);
+    auto reference = makeCard(&alone.set, 100, 100, CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 33.0f);
+    EXPECT_EQ(a->cardImage().surface(), b->cardImage().surface());
+    EXPECT_EQ(design.set.backPictureCount(), 2u);
+    EXPECT_TRUE(samePicture(b->cardImage(), reference->cardImage().surface()));
+    EXPECT_EQ(a->rect(), reference->rect());
+
+    a->setAlpha(0.5f);
+    EXPECT_NE(a->cardImage().surface(), b->cardImage().surface());
+    EXPECT_TRUE(b->cardImage().hasAlpha(255));
+    EXPECT_TRUE(a->cardImage().hasAlpha(127));
+    EXPECT_TRUE(samePicture(a->cardImage(), b->cardImage().surface()));
+
+    SDL_Surface* shared = b->cardImage().surface();
+    auto d = makeCard(&design.set, 500, 100, CardCategory::Random, 0, Suit::None, Orientation::FaceDown, 33.0f);
+    d->setOrientation(Orientation::FaceUp);
+    d->setValue(9);
+    d->compose();
+    EXPECT_NE(d->cardImage().surface(), shared);
+    EXPECT_TRUE(samePicture(b->cardImage(), reference->cardImage().surface()));
+    b->setRotation(34.0f);
+    EXPECT_EQ(b->cardImage().surface() == shared, false);
+    EXPECT_TRUE(samePicture(a->cardImage(), reference->cardImage().surface()));
+
+    design.set.setSlot(CardSlot::Back, design.set.slot(CardSlot::Front));
+    EXPECT_EQ(design.set.backPictureCount(), 0u);
+    c->compose();
+    EXPECT_TRUE(samePicture(c->cardImage(), design.set.slot(CardSlot::Front)->surface()));
+    design.set.clearCache();
+    EXPECT_EQ(design.set.backPictureCount(), 0u);
+}
+
+uint64_t fingerprint(const Surface& canvas)
+{
+    // FNV-1a over every byte of every row.
+    uint64_t hash = 14695981039346656037ull;
+    SDL_Surface* s = canvas.surface();
+    for (int y = 0; y < s->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int i = 0; i < s->w * 4; ++i)
+            hash = (hash ^ row[i]) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// A crowded layout (face-down and face-up cards of every kind, turned through many angles,
+// hovered, selected and half faded, over an opaque table) renders to exactly the canvas the
+// game drew before it copied, cleared and rotated pixels itself. The fingerprint was taken
+// from that earlier build; any changed byte changes it.
+TEST(CardComposition, CrowdedLayoutRendersTheSameCanvas)
+{
+    NoisyDesign design;
+    Document document;
+    auto* board = new CardBoard;
+    board->setAutoBounds(false, false, false, false);
+    board->setRect(0, 0, 800, 600, Notify::No);
+    document.add(board);
+    std::mt19937 random(7);
+    for (int i = 0; i < 60; ++i) {
+        const int kinds = 7;
+        int kind = static_cast<int>(random() % kinds);
+        CardCategory category = kind < 4 ? CardCategory::Random : static_cast<CardCategory>(kind - 2);
+        int value = kind < 4 ? static_cast<int>(1 + random() % 14) : 0;
+        int suit = kind < 4 ? static_cast<int>(random() % 4) : Suit::None;
+        Orientation side = random() % 3 == 0 ? Orientation::FaceDown : Orientation::FaceUp;
+        float angle = random() % 2 == 0 ? 0.0f : static_cast<float>(random() % 3600) / 10.0f;
+        auto card = makeCard(&design.set, 40 + static_cast<int>(random() % 720), 40 + static_cast<int>(random() % 520),
+            category, value, suit, side, angle);
+        if (random() % 5 == 0)
+            card->setState(random() % 2 == 0 ? CardState::Hover : CardState::Selected);
+        if (random() % 6 == 0)
+            card->setAlpha(0.5f);
+        board->add(card.release());
+    }
+    Surface canvas { Surface::createCanvas(800, 600) };
+    SDL_FillRect(canvas.surface(), nullptr, SDL_MapRGBA(canvas.surface()->format, 30, 90, 60, 255));
+    Painter painter(canvas);
+    painter.setClip({ 0, 0, 800, 600 });
+    document.invalidateAll();
+    RenderTraversal(painter).run(&document);
+    EXPECT_EQ(fingerprint(canvas), 0x7bb769cd2ed4f2f5ull) << std::hex << fingerprint(canvas);
 }
 
 }

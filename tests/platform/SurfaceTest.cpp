@@ -284,6 +284,48 @@ TEST(Surface, SetAlphaClampsAndSwitchesPerSurfaceAlphaOn)
     EXPECT_EQ(rgbaAt(target.surface(), 1, 1), (Rgba { 1, 2, 3, 0 }));
 }
 
+// A holder that changes a shared picture takes its own copy first: the same size, layout,
+// pixels and settings, while the other holders keep theirs untouched.
+TEST(Surface, MakeUniqueCopiesASharedPictureWithItsSettings)
+{
+    Surface a { canvasWithPattern(9, 7) };
+    SDL_SetColorKey(a.surface(), SDL_SRCCOLORKEY, 0x12345678u);
+    a.setAlpha(200);
+    Surface b;
+    b.share(a);
+    EXPECT_TRUE(a.isShared());
+    EXPECT_TRUE(a.hasAlpha(200));
+    EXPECT_FALSE(a.hasAlpha(199));
+
+    b.makeUnique();
+    ASSERT_NE(b.surface(), a.surface());
+    EXPECT_FALSE(a.isShared());
+    EXPECT_FALSE(b.isShared());
+    EXPECT_EQ(b.width(), 9);
+    EXPECT_EQ(b.height(), 7);
+    EXPECT_EQ(b.surface()->format->Rmask, a.surface()->format->Rmask);
+    EXPECT_EQ(b.surface()->format->Amask, a.surface()->format->Amask);
+    EXPECT_TRUE(b.hasAlpha(200));
+    EXPECT_EQ(b.surface()->flags & SDL_SRCCOLORKEY, Uint32(SDL_SRCCOLORKEY));
+    EXPECT_EQ(b.surface()->format->colorkey, 0x12345678u);
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(pixelAt(b.surface(), x, y), pixelAt(a.surface(), x, y));
+    }
+    b.setAlpha(10);
+    EXPECT_TRUE(a.hasAlpha(200));
+
+    // A picture nobody else holds stays where it is.
+    SDL_Surface* own = a.surface();
+    a.makeUnique();
+    EXPECT_EQ(a.surface(), own);
+    Surface empty;
+    empty.makeUnique();
+    EXPECT_EQ(empty.surface(), nullptr);
+    EXPECT_FALSE(empty.isShared());
+    EXPECT_FALSE(empty.hasAlpha(255));
+}
+
 TEST(Surface, OpaquePicturesAtFullAlphaAreCopiedNotBlended)
 {
     // A 24-bit picture (a decoded photo) faded back to 255 draws through SDL's copy, with

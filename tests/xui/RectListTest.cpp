@@ -157,3 +157,147 @@ TEST(RectList, IntersectWith)
     byList.offset(1, -1);
     EXPECT_EQ(byList.at(0), (Rect { 1, -1, 3, 3 }));
 }
+
+namespace {
+
+// The merge-and-carve rules written out literally, step by step, on a plain array: the
+// oracle for the list's faster loops.
+class LiteralRects {
+public:
+    void add(const Rect& n)
+    {
+        if (merge(n))
+            return;
+        carve(n);
+        rects.push_back(n);
+    }
+
+    std::vector<Rect> rects;
+
+private:
+    static bool touches(int32_t start, int32_t length, int32_t existingStart, int32_t existingLength)
+    {
+        int32_t first = start;
+        int32_t last = start + length - 1;
+        return (first >= existingStart - 1 && first <= existingStart + existingLength)
+            || (last >= existingStart - 1 && last <= existingStart + existingLength);
+    }
+
+    bool merge(const Rect& n)
+    {
+        if (n.isEmpty())
+            return true;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            Rect e = rects[i];
+            if (!e.isEmpty() && n.x >= e.x && n.x + n.w <= e.x + e.w && n.y >= e.y && n.y + n.h <= e.y + e.h)
+                return true;
+            if (e.x == n.x && e.w == n.w) {
+                if (touches(n.y, n.h, e.y, e.h)) {
+                    int32_t top = std::min(e.y, n.y);
+                    int32_t bottom = std::max(e.y + e.h, n.y + n.h);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+                    add({ n.x, top, n.w, bottom - top });
+                    return true;
+                }
+            } else if (e.y == n.y && e.h == n.h) {
+                if (touches(n.x, n.w, e.x, e.w)) {
+                    int32_t left = std::min(e.x, n.x);
+                    int32_t right = std::max(e.x + e.w, n.x + n.w);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+                    add({ left, n.y, right - left, n.h });
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    static std::vector<int32_t> bounds(int32_t start, int32_t length, int32_t cutStart, int32_t cutLength)
+    {
+        std::vector<int32_t> b { start };
+        if (start < cutStart && cutStart < start + length) {
+            b.push_back(cutStart - 1);
+            b.push_back(cutStart);
+        }
+        if (cutStart + cutLength - 1 >= start && cutStart + cutLength < start + length) {
+            b.push_back(cutStart + cutLength - 1);
+            b.push_back(cutStart + cutLength);
+        }
+        b.push_back(start + length - 1);
+        return b;
+    }
+
+    void carve(const Rect& n)
+    {
+        std::vector<Rect> copy = rects;
+        std::vector<Rect> pieces;
+        for (size_t i = 0; i < copy.size();) {
+            Rect e = copy[i];
+            if (!e.intersects(n)) {
+                ++i;
+                continue;
+            }
+            copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(i));
+            std::vector<int32_t> columns = bounds(e.x, e.w, n.x, n.w);
+            std::vector<int32_t> rows = bounds(e.y, e.h, n.y, n.h);
+            for (size_t c = 0; c + 1 < columns.size(); c += 2)
+                for (size_t r = 0; r + 1 < rows.size(); r += 2) {
+                    Rect piece { columns[c], rows[r], columns[c + 1] - columns[c] + 1, rows[r + 1] - rows[r] + 1 };
+                    if (!n.contains(piece))
+                        pieces.push_back(piece);
+                }
+        }
+        rects = copy;
+        for (const Rect& piece : pieces)
+            add(piece);
+    }
+};
+
+}
+
+// Frames of moving cards: each card invalidates the area it leaves and the one it lands in,
+// a step or two away, with now and then a larger area across them. The list holds the same
+// entries in the same order as the rules give after every add.
+TEST(RectList, MovingCardAreasGiveTheEntriesOfTheRules)
+{
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> place(-40, 800);
+    std::uniform_int_distribution<int> step(-12, 12);
+    std::uniform_int_distribution<int> cardSize(30, 90);
+    std::uniform_int_distribution<int> chance(0, 19);
+    for (int frame = 0; frame < 200; ++frame) {
+        RectList list;
+        LiteralRects literal;
+        const int cards = 1 + frame % 80;
+        for (int card = 0; card < cards; ++card) {
+            Rect from { place(random), place(random) % 600, cardSize(random), cardSize(random) };
+            Rect to = from.translated(step(random), step(random));
+            if (chance(random) == 0)
+                to = { from.x, from.y + from.h, from.w, cardSize(random) };
+            for (const Rect& r : { from, to }) {
+                list.add(r);
+                literal.add(r);
+                ASSERT_EQ(entries(list), literal.rects) << "frame " << frame << " card " << card;
+            }
+            if (chance(random) == 0) {
+                Rect wide { 0, place(random) % 600, 800, cardSize(random) };
+                list.add(wide);
+                literal.add(wide);
+                ASSERT_EQ(entries(list), literal.rects) << "frame " << frame << " wide area";
+            }
+        }
+        // The parts of the areas within a card's rectangle, added without carving, are the
+        // parts the rules give.
+        for (int probe = 0; probe < 20; ++probe) {
+            Rect card { place(random), place(random) % 600, cardSize(random) * 2, cardSize(random) * 2 };
+            RectList apart;
+            LiteralRects parts;
+            for (const Rect& r : list) {
+                if (r.intersects(card))
+                    apart.addDisjoint(r.intersection(card));
+                parts.add(r.intersection(card));
+            }
+            ASSERT_EQ(entries(apart), parts.rects) << "frame " << frame << " probe " << probe;
+        }
+    }
+}

@@ -69,6 +69,17 @@ void CardScreenParts::releaseLayoutChildren() const
     }
 }
 
+void CardScreenParts::giveInputBack() const
+{
+    releaseLayoutChildren();
+    board->setRefreshEnabled(true);
+    board->setFlags(FlagEvents, true);
+    if (pile)
+        pile->setFlags(FlagEvents, true);
+    if (undoBox)
+        undoBox->setFlags(FlagEvents, true);
+}
+
 std::vector<Card*> CardScreenParts::boardCards() const
 {
     std::vector<Card*> cards;

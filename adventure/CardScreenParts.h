@@ -33,6 +33,9 @@ struct CardScreenParts {
     // takes input; the table picture keeps updating so that it can fade in.
     void holdLayoutChildren() const;
     void releaseLayoutChildren() const;
+    // At the end of a sequence: the layout's children take updates and input again, the
+    // board looks at its free cards again, and the board, pile and undo box take presses.
+    void giveInputBack() const;
 
     // The board's card children, in child order.
     std::vector<Card*> boardCards() const;

@@ -175,14 +175,7 @@ void OpeningSequence::deal(SequenceWork& work)
 
 void OpeningSequence::giveBoardToPlayer(SequenceWork& work)
 {
-    const CardScreenParts& parts = work.parts;
-    parts.releaseLayoutChildren();
-    parts.board->setRefreshEnabled(true);
-    parts.board->setFlags(FlagEvents, true);
-    if (parts.pile)
-        parts.pile->setFlags(FlagEvents, true);
-    if (parts.undoBox)
-        parts.undoBox->setFlags(FlagEvents, true);
+    work.parts.giveInputBack();
     m_homePositions.clear();
 }
 

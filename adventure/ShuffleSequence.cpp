@@ -86,13 +86,7 @@ LevelAreaState ShuffleSequence::step(LevelAreaState state, SequenceWork& work, E
 void ShuffleSequence::giveBoardBack(SequenceWork& work, Element* root)
 {
     const CardScreenParts& parts = work.parts;
-    parts.releaseLayoutChildren();
-    parts.board->setRefreshEnabled(true);
-    parts.board->setFlags(FlagEvents, true);
-    if (parts.pile)
-        parts.pile->setFlags(FlagEvents, true);
-    if (parts.undoBox)
-        parts.undoBox->setFlags(FlagEvents, true);
+    parts.giveInputBack();
     parts.board->refreshMatchesDisplay();
     if (root)
         EventTraversal(pointerMotionHere()).run(root);

@@ -1,6 +1,7 @@
 #include "platform/AlphaBlitter.h"
 
 #include "platform/AlphaBlendRows.h"
+#include "platform/ChannelBytes.h"
 #include "platform/RgbPictureBlitter.h"
 #include "platform/PixelAccess.h"
 #include "platform/PixelCopy.h"
@@ -13,16 +14,6 @@
 namespace quillory {
 
 namespace {
-
-// The byte (0 to 3) that a channel mask covers, or -1 when it is not one whole byte.
-int byteIndexOf(uint32_t mask)
-{
-    for (int i = 0; i < 4; ++i) {
-        if (mask == (0xFFu << (8 * i)))
-            return i;
-    }
-    return -1;
-}
 
 // Where red, green, blue and alpha sit in a 32-bit pixel, as byte indexes. A format
 // without an alpha channel counts its one unused byte as the alpha byte.

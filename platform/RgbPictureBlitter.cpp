@@ -1,5 +1,6 @@
 #include "platform/RgbPictureBlitter.h"
 
+#include "platform/ChannelBytes.h"
 #include "platform/PixelAccess.h"
 
 #include <SDL/SDL.h>
@@ -15,16 +16,6 @@
 namespace quillory {
 
 namespace {
-
-// The byte (0 to 3) that a channel mask covers, or -1 when it is not one whole byte.
-int byteIndexOf(uint32_t mask)
-{
-    for (int i = 0; i < 4; ++i) {
-        if (mask == (0xFFu << (8 * i)))
-            return i;
-    }
-    return -1;
-}
 
 // Where the colour bytes go and what becomes of the fourth byte of every written pixel: the
 // source byte for each target byte (-1 for the fourth), the bits set to opaque, the bits of

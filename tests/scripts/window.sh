@@ -33,7 +33,7 @@ for _ in $(seq 100); do
   [ -n "$window" ] && break
   sleep 0.1
 done
-[ -n "$window" ] || fail "no window titled Quillory appeared"
+[ -n "$window" ] || { cat "$work/game.log" >&2; fail "no window titled Quillory appeared"; }
 [ "$(xdotool getwindowname "$window")" = "Quillory" ] || fail "the window is not titled Quillory"
 
 "$work/close-window" "$window" || fail "the close request could not be sent"

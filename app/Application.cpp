@@ -1,14 +1,11 @@
 #include "app/Application.h"
 
-#include "adventure/LevelNoLabel.h"
-
 #include "adventure/LevelArea.h"
-#include "adventure/StageRoute.h"
+#include "adventure/LevelNoLabel.h"
 #include "app/CardScreen.h"
 #include "app/CommandTable.h"
 #include "app/FaderCommandTable.h"
 #include "app/SequenceStepTable.h"
-#include "app/ShowElement.h"
 #include "cards/CardBoard.h"
 #include "cards/CardSet.h"
 #include "cards/HintButton.h"
@@ -45,8 +42,6 @@ namespace quillory {
 namespace {
 
     constexpr int CursorCanvasSize = 32;
-    // The pause before a newly entered screen fades in.
-    constexpr float ScreenEntryDelay = 0.9f;
 
     // Takes `element` out of whichever list holds it; false when none does.
     bool detachFromParent(Element* element)
@@ -239,6 +234,31 @@ void Application::runGameHooks(float seconds)
     // FIXME: the sail buttons' fade-in comes with the map issue.
 }
 
+bool Application::takeScreenChanged()
+{
+    bool changed = m_screenChanged;
+    m_screenChanged = false;
+    return changed;
+}
+
+bool Application::isIdle() const
+{
+    // The card game and the eye spy scene run clocks that redraw without being asked;
+    // a fade, its delay and the armed effects change the screen by themselves.
+    if (m_transition.running() || m_drewLastFrame || m_pictureFader.armed())
+        return false;
+    if (currentMode == CardGame || currentMode == EyeSpy)
+        return false;
+    return !m_scene.hasInvalidAreas();
+}
+
+void Application::startPendingMenuMusic()
+{
+    // FIXME: with the screen flow issue, the main-menu music starts here (or waits for
+    // the foreground) when it is pending; until then the mark is only cleared.
+    m_pendingMenuMusic = false;
+}
+
 // ---- Stages ----
 
 CardSet* Application::chosenCardSet() const
@@ -268,7 +288,7 @@ void Application::stopMusic()
         player->fadeOut(player->current());
 }
 
-// ---- What the card board asks ----
+// ---- The automatic hint and the picture effects ----
 
 void Application::resetAutoHintCountdown()
 {
@@ -291,31 +311,6 @@ void Application::runPictureEffects(float)
     // and eye spy classes exist.
     if (std::optional<int> command = m_pictureFader.advance())
         executeFaderCommand(*command);
-}
-
-bool Application::takeScreenChanged()
-{
-    bool changed = m_screenChanged;
-    m_screenChanged = false;
-    return changed;
-}
-
-bool Application::isIdle() const
-{
-    // The card game and the eye spy scene run clocks that redraw without being asked;
-    // a fade, its delay and the armed effects change the screen by themselves.
-    if (m_transition.running() || m_drewLastFrame || m_pictureFader.armed())
-        return false;
-    if (currentMode == CardGame || currentMode == EyeSpy)
-        return false;
-    return !m_scene.hasInvalidAreas();
-}
-
-void Application::startPendingMenuMusic()
-{
-    // FIXME: with the screen flow issue, the main-menu music starts here (or waits for
-    // the foreground) when it is pending; until then the mark is only cleared.
-    m_pendingMenuMusic = false;
 }
 
 // ---- Input and the pointer ----
@@ -353,7 +348,7 @@ void Application::updateCursorShapeAt(int32_t x, int32_t y)
         m_cursor->setShape(shape);
 }
 
-// ---- Screen modes and the shell's questions ----
+// ---- The shell's questions and the pointer's hover ----
 
 void Application::setFullScreenState(bool fullScreen)
 {
@@ -404,91 +399,6 @@ Rect Application::distributorLogoRect() const
     return m_elements.distributorLogo ? m_elements.distributorLogo->rect() : Rect {};
 }
 
-Container* Application::screenOfMode(AppMode mode) const
-{
-    switch (mode) {
-    case MainMenu:
-        return m_elements.mainMenu;
-    case Map:
-        return m_elements.map;
-    case CardGame:
-        return m_elements.levelArea;
-    case EyeSpy:
-        return m_elements.eyeSpyArea;
-    case Startup:
-        break;
-    }
-    return nullptr;
-}
-
-void Application::setMode(AppMode mode)
-{
-    if (mode == currentMode)
-        return;
-    m_scene.invalidateAll();
-    if (Container* old = screenOfMode(currentMode)) {
-        old->invalidateSelf();
-        hideElement(old);
-    }
-    if (currentMode == CardGame)
-        m_cardMusicRestart = true;
-    // The map's play button at an eye spy stage opens the scene, not a board.
-    if (mode == CardGame && currentMode == Map && stageKind(stage()) == StageKind::EyeSpyStage)
-        mode = EyeSpy;
-    const bool leavingStage = currentMode == CardGame || currentMode == EyeSpy;
-    if (mode == MainMenu && leavingStage)
-        saveProfile();
-    if ((mode == MainMenu || mode == Map) && leavingStage)
-        playModeMusic(MainMenu);
-    if (Container* entered = screenOfMode(mode)) {
-        showElement(entered);
-        entered->invalidateSelf();
-    }
-    startScreenFader();
-    switch (mode) {
-    case CardGame:
-        enterCardGame();
-        break;
-    case MainMenu:
-    case Map:
-    case EyeSpy:
-        // FIXME: the main menu's texts and faders, the map's items and dialog #36 at the end
-        // of the game, and the eye spy visit come with the main menu, map and eye spy issues.
-        refreshHover(screenOfMode(mode));
-        break;
-    case Startup:
-        break;
-    }
-    m_scene.invalidateAll();
-    currentMode = mode;
-}
-
-void Application::startScreenFader()
-{
-    ScreenFader* fader = m_elements.screenFader;
-    if (!fader)
-        return;
-    const bool wasRunning = m_transition.running();
-    fader->start(true);
-    if (!wasRunning && m_transition.running())
-        m_transition.setDelay(ScreenEntryDelay);
-}
-
-void Application::enterCardGame()
-{
-    if (m_cardMusicRestart || m_music.musicMode() != CardGame)
-        playModeMusic(CardGame);
-    m_cardMusicRestart = false;
-    prepareCardScreen(m_elements);
-    refreshHover(m_elements.levelButtonBar);
-}
-
-void Application::reenterCardGame()
-{
-    enterCardGame();
-    startScreenFader();
-}
-
 void Application::refreshHover(Container* container)
 {
     int32_t x = 0;
@@ -498,33 +408,6 @@ void Application::refreshHover(Container* container)
 }
 
 // ---- Fades ----
-
-void Application::fadeScreenOut(TransitionCallback callback, void* argument)
-{
-    m_transition.startScreen(0.0f, 1.0f, callback, argument);
-}
-
-void Application::fadeScreenIn(TransitionCallback callback, void* argument)
-{
-    m_transition.startScreen(1.0f, 0.0f, callback, argument);
-}
-
-void Application::fadeScreen(float from, float to, TransitionCallback callback, void* argument)
-{
-    m_transition.startScreen(from, to, callback, argument);
-}
-
-void Application::fadeElementIn(Element* element, uint32_t overlayFlags, TransitionCallback callback,
-    void* argument, float speed)
-{
-    m_transition.startElement(element, 0.0f, 1.0f, overlayFlags, callback, argument, Centring::No, speed);
-}
-
-void Application::fadeElementOut(Element* element, uint32_t overlayFlags, TransitionCallback callback,
-    void* argument, float speed)
-{
-    m_transition.startElement(element, 1.0f, 0.0f, overlayFlags, callback, argument, Centring::No, speed);
-}
 
 void Application::showDialog(Dialog* dialog, uint32_t overlayFlags, TransitionCallback callback, void* argument)
 {

@@ -8,6 +8,7 @@
 #include "app/GameOptions.h"
 #include "app/MusicChoice.h"
 #include "app/PictureFader.h"
+#include "app/ScreenModes.h"
 #include "app/StageFlow.h"
 #include "app/StartupPictures.h"
 #include "app/Transition.h"
@@ -40,8 +41,8 @@ enum class ProfileUse {
 // The running game: the scene drawn every frame, the environment document with every screen
 // and dialog, the elements the game logic drives, the options, the current screen and the
 // fades. The shell drives it once per frame and hands it every input event. The start-up
-// pictures, the stage flow and the answers to the card board are parts of their own; the
-// numbered commands and steps are tables of handlers on the Application.
+// pictures, the screen modes, the stage flow and the answers to the card board are parts
+// of their own; the numbered commands and steps are tables of handlers on the Application.
 class Application : public ApplicationLink, public FadeHost, public CardGameHost {
 public:
     // The speed of dialog fades and of the screen fade until another speed is set.
@@ -118,15 +119,30 @@ public:
     Rect distributorLogoRect() const;
 
     // Fades of the whole screen: to black (0 to 1) and from black (1 to 0).
-    void fadeScreenOut(TransitionCallback callback, void* argument) override;
-    void fadeScreenIn(TransitionCallback callback, void* argument) override;
+    void fadeScreenOut(TransitionCallback callback, void* argument) override
+    {
+        m_transition.startScreen(0.0f, 1.0f, callback, argument);
+    }
+    void fadeScreenIn(TransitionCallback callback, void* argument) override
+    {
+        m_transition.startScreen(1.0f, 0.0f, callback, argument);
+    }
     // Any other pair of ends, for the steps that darken from part way.
-    void fadeScreen(float from, float to, TransitionCallback callback, void* argument);
+    void fadeScreen(float from, float to, TransitionCallback callback, void* argument)
+    {
+        m_transition.startScreen(from, to, callback, argument);
+    }
     // An element faded in (0 to 1) or out (1 to 0) over the scene, staying where it is.
     void fadeElementIn(Element* element, uint32_t overlayFlags, TransitionCallback callback,
-        void* argument, float speed);
+        void* argument, float speed)
+    {
+        m_transition.startElement(element, 0.0f, 1.0f, overlayFlags, callback, argument, Centring::No, speed);
+    }
     void fadeElementOut(Element* element, uint32_t overlayFlags, TransitionCallback callback,
-        void* argument, float speed);
+        void* argument, float speed)
+    {
+        m_transition.startElement(element, 1.0f, 0.0f, overlayFlags, callback, argument, Centring::No, speed);
+    }
     // The dialog is told, then its content fades in or out at the dialog speed. Nothing for
     // a null dialog or one without content.
     void showDialog(Dialog* dialog, uint32_t overlayFlags, TransitionCallback callback, void* argument);
@@ -141,7 +157,7 @@ public:
     void updateCursorShapeAt(int32_t x, int32_t y);
 
     // Shows the screen of `mode` and hides the one of the current mode.
-    void setMode(AppMode mode);
+    void setMode(AppMode mode) { m_modes.setMode(mode); }
     // Marks each enabled button among the container's children that lies under the pointer
     // as hovered, so a screen that fades in under a resting pointer shows it at once.
     void refreshHover(Container* container);
@@ -212,10 +228,6 @@ public:
     bool waitingForEndMessages() const { return m_answers.waitingForEndMessages(); }
     bool useSpecialCardMessageArmed() const { return m_answers.useSpecialCardMessageArmed(); }
 
-    // The card screen entered again without leaving it: a cleared level goes straight on to
-    // the next one.
-    void reenterCardGame();
-
     AutoHintCountdown& autoHint() { return m_autoHint; }
     PictureFader& pictureFader() { return m_pictureFader; }
     bool pendingMenuMusic() const { return m_pendingMenuMusic; }
@@ -224,6 +236,7 @@ public:
     void setPendingMenuMusic(bool pending) { m_pendingMenuMusic = pending; }
     StartupPictures& startupPictures() { return m_startup; }
     StageFlow& stageFlow() { return m_stageFlow; }
+    ScreenModes& screenModes() { return m_modes; }
     CardGameAnswers& cardGameAnswers() { return m_answers; }
 
     AppMode currentMode { Startup };
@@ -244,11 +257,6 @@ private:
     void wireCardBoard();
     void runCardBoardHooks();
     void wireLevelArea();
-    // The card-game part of entering the CardGame mode; also used when a cleared level
-    // goes straight on to the next one without leaving the card screen.
-    void enterCardGame();
-    void startScreenFader();
-    Container* screenOfMode(AppMode mode) const;
 
     Document m_scene;
     Document* m_environment { nullptr };
@@ -267,14 +275,13 @@ private:
     int32_t m_cardSetNumber { 0 };
     ProfileUse m_profileUse { ProfileUse::ReadAndWrite };
     MusicChoice m_music;
-    // Set when the card game is left, so its music starts afresh on the next entry.
-    bool m_cardMusicRestart { false };
     int32_t m_stepCode { 0 };
     AutoHintCountdown m_autoHint;
     PictureFader m_pictureFader;
     bool m_pendingMenuMusic { true };
     StartupPictures m_startup { *this };
     CardGameAnswers m_answers { *this };
+    ScreenModes m_modes { *this };
     bool m_screenChanged { false };
     bool m_drewLastFrame { false };
 };

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/CardGameAnswers.h"
 #include "app/FaderCommandTable.h"
+#include "app/ScreenModes.h"
 #include "app/ShowElement.h"
 #include "cards/CardBoard.h"
 #include "xui/Clock.h"
@@ -162,7 +163,7 @@ void StageFlow::continueWithNextCardStage(void* flow)
     do
         self.advanceStage();
     while (stageKind(self.m_stage) == StageKind::EyeSpyStage);
-    self.m_application.reenterCardGame();
+    self.m_application.screenModes().reenterCardGame();
 }
 
 }

@@ -34,10 +34,30 @@ namespace {
         application.setMode(MainMenu);
     }
 
-    // The start-up pictures run their steps themselves, from the step code they set.
-    void startupStep(Application& application)
+    // The start-up pictures' steps, each run by the pictures themselves.
+    void fadeInStudio(Application& application)
     {
-        application.startupPictures().runStep(application.stepCode());
+        application.startupPictures().runStep(StartupPictures::StepFadeInStudio);
+    }
+
+    void studioShown(Application& application)
+    {
+        application.startupPictures().runStep(StartupPictures::StepStudioShown);
+    }
+
+    void startupBegun(Application& application)
+    {
+        application.startupPictures().runStep(StartupPictures::StepBegun);
+    }
+
+    void distributorShown(Application& application)
+    {
+        application.startupPictures().runStep(StartupPictures::StepDistributorShown);
+    }
+
+    void startupDone(Application& application)
+    {
+        application.startupPictures().runStep(StartupPictures::StepDone);
     }
 
     // FIXME: the other steps of the dialog sequences come with the commands issue.
@@ -45,11 +65,11 @@ namespace {
         { StepFrame0On, &frame0On },
         { StepFrame4On, &frame4On },
         { StepMainMenu, &enterMainMenu },
-        { StartupPictures::StepFadeInStudio, &startupStep },
-        { StartupPictures::StepStudioShown, &startupStep },
-        { StartupPictures::StepBegun, &startupStep },
-        { StartupPictures::StepDistributorShown, &startupStep },
-        { StartupPictures::StepDone, &startupStep },
+        { StartupPictures::StepFadeInStudio, &fadeInStudio },
+        { StartupPictures::StepStudioShown, &studioShown },
+        { StartupPictures::StepBegun, &startupBegun },
+        { StartupPictures::StepDistributorShown, &distributorShown },
+        { StartupPictures::StepDone, &startupDone },
     };
     constexpr NumberTable<Application> Steps(Entries);
     static_assert(Steps.isWellFormed(), "the sequence steps must be sorted by number");

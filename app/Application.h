@@ -255,7 +255,6 @@ private:
     void startPendingMenuMusic();
     void requestAutoHint();
     void wireCardBoard();
-    void runCardBoardHooks();
     void wireLevelArea();
 
     Document m_scene;

@@ -2,11 +2,15 @@
 
 #include "app/AppMode.h"
 #include "app/AutoHintCountdown.h"
+#include "app/CardGameAnswers.h"
 #include "app/CurrentLevel.h"
 #include "app/EnvironmentElements.h"
 #include "app/GameOptions.h"
 #include "app/MusicChoice.h"
 #include "app/PictureFader.h"
+#include "app/ScreenModes.h"
+#include "app/StageFlow.h"
+#include "app/StartupPictures.h"
 #include "app/Transition.h"
 #include "cards/CardGameHost.h"
 #include "platform/InputEvent.h"
@@ -36,7 +40,9 @@ enum class ProfileUse {
 
 // The running game: the scene drawn every frame, the environment document with every screen
 // and dialog, the elements the game logic drives, the options, the current screen and the
-// fades. The shell drives it once per frame and hands it every input event.
+// fades. The shell drives it once per frame and hands it every input event. The start-up
+// pictures, the screen modes, the stage flow and the answers to the card board are parts
+// of their own; the numbered commands and steps are tables of handlers on the Application.
 class Application : public ApplicationLink, public FadeHost, public CardGameHost {
 public:
     // The speed of dialog fades and of the screen fade until another speed is set.
@@ -58,7 +64,7 @@ public:
     // volumes and makes the fade surfaces.
     void initialise();
     // Starts the start-up pictures, fading in from black.
-    void begin();
+    void begin() { m_startup.begin(); }
 
     // Which environment document initialise loads; empty means "envs.kxe".
     void setEnvironmentPath(const std::string& path) { m_environmentPath = path; }
@@ -113,15 +119,30 @@ public:
     Rect distributorLogoRect() const;
 
     // Fades of the whole screen: to black (0 to 1) and from black (1 to 0).
-    void fadeScreenOut(TransitionCallback callback, void* argument) override;
-    void fadeScreenIn(TransitionCallback callback, void* argument) override;
+    void fadeScreenOut(TransitionCallback callback, void* argument) override
+    {
+        m_transition.startScreen(0.0f, 1.0f, callback, argument);
+    }
+    void fadeScreenIn(TransitionCallback callback, void* argument) override
+    {
+        m_transition.startScreen(1.0f, 0.0f, callback, argument);
+    }
     // Any other pair of ends, for the steps that darken from part way.
-    void fadeScreen(float from, float to, TransitionCallback callback, void* argument);
+    void fadeScreen(float from, float to, TransitionCallback callback, void* argument)
+    {
+        m_transition.startScreen(from, to, callback, argument);
+    }
     // An element faded in (0 to 1) or out (1 to 0) over the scene, staying where it is.
     void fadeElementIn(Element* element, uint32_t overlayFlags, TransitionCallback callback,
-        void* argument, float speed);
+        void* argument, float speed)
+    {
+        m_transition.startElement(element, 0.0f, 1.0f, overlayFlags, callback, argument, Centring::No, speed);
+    }
     void fadeElementOut(Element* element, uint32_t overlayFlags, TransitionCallback callback,
-        void* argument, float speed);
+        void* argument, float speed)
+    {
+        m_transition.startElement(element, 1.0f, 0.0f, overlayFlags, callback, argument, Centring::No, speed);
+    }
     // The dialog is told, then its content fades in or out at the dialog speed. Nothing for
     // a null dialog or one without content.
     void showDialog(Dialog* dialog, uint32_t overlayFlags, TransitionCallback callback, void* argument);
@@ -136,28 +157,28 @@ public:
     void updateCursorShapeAt(int32_t x, int32_t y);
 
     // Shows the screen of `mode` and hides the one of the current mode.
-    void setMode(AppMode mode);
+    void setMode(AppMode mode) { m_modes.setMode(mode); }
     // Marks each enabled button among the container's children that lies under the pointer
     // as hovered, so a screen that fades in under a resting pointer shows it at once.
     void refreshHover(Container* container);
 
     // The current stage, 0 to 74, or 75 after the homecoming.
-    int32_t stage() const { return m_stage; }
+    int32_t stage() const { return m_stageFlow.stage(); }
     // Unloads the level being played and loads the one of `stage`, dressed in its chapter's
     // look, into the card board; the stage becomes current.
-    void loadStage(int32_t stage);
+    void loadStage(int32_t stage) { m_stageFlow.loadStage(stage); }
     // On to the next stage, with the score and the clock back at 0.
-    void advanceStage();
+    void advanceStage() { m_stageFlow.advanceStage(); }
     // The current level again from its opening, with the score and the clock at 0.
-    void restartLevel();
+    void restartLevel() { m_stageFlow.restartLevel(); }
     // The board is cleared or the eye spy scene is done: the stage-complete dialog.
-    void showStageComplete();
+    void showStageComplete() { m_stageFlow.showStageComplete(); }
     // The stage-complete dialog was closed: on to the map.
-    void afterStage();
+    void afterStage() { m_stageFlow.afterStage(); }
     // Opens card level `level` (1 to 63) straight on the card board with its opening, for
     // content authors; false, with nothing changed, for any other number.
-    bool openCardLevel(int32_t level);
-    const CurrentLevel& currentLevel() const { return m_level; }
+    bool openCardLevel(int32_t level) { return m_stageFlow.openCardLevel(level); }
+    const CurrentLevel& currentLevel() const { return m_stageFlow.currentLevel(); }
     // The chosen card design: the n-th card set of the environment document.
     void setCardSetNumber(int32_t number) { m_cardSetNumber = number; }
     int32_t cardSetNumber() const { return m_cardSetNumber; }
@@ -187,29 +208,36 @@ public:
     void applySoundVolume();
     void previewMusicVolume(int volume) override;
     void previewSoundVolume(int volume) override;
-    int32_t currentStage() const override { return m_stage; }
+    int32_t currentStage() const override { return m_stageFlow.stage(); }
 
     // What the card board asks of the Application.
     void resetAutoHintCountdown() override;
-    void disablePlay() override;
-    void completeLevel() override;
-    void showUseSpecialCardMessage() override;
-    void showNoMoreMatchesMessage() override;
-    void showSingleCardMessage() override;
-    void startShuffleSequence() override;
+    void disablePlay() override { m_answers.disablePlay(); }
+    void completeLevel() override { m_answers.completeLevel(); }
+    void showUseSpecialCardMessage() override { m_answers.showUseSpecialCardMessage(); }
+    void showNoMoreMatchesMessage() override { m_answers.showNoMoreMatchesMessage(); }
+    void showSingleCardMessage() override { m_answers.showSingleCardMessage(); }
+    void startShuffleSequence() override { m_answers.startShuffleSequence(); }
     // A card board level begins or starts again: the automatic hint counts from the full
     // period and the use-a-special-card message may be shown once more.
-    void onLevelStarted() override;
+    void onLevelStarted() override { m_answers.onLevelStarted(); }
     // The end of a level: set by the level-complete sequence until the undo box's pause has
     // run out and the end messages start fading.
-    bool endOfLevel() const { return m_endOfLevel; }
+    bool endOfLevel() const { return m_answers.endOfLevel(); }
     // Waiting for the end messages to finish fading before the stage-complete dialog.
-    bool waitingForEndMessages() const { return m_waitingForEndMessages; }
-    bool useSpecialCardMessageArmed() const { return m_useSpecialCardMessageArmed; }
+    bool waitingForEndMessages() const { return m_answers.waitingForEndMessages(); }
+    bool useSpecialCardMessageArmed() const { return m_answers.useSpecialCardMessageArmed(); }
 
     AutoHintCountdown& autoHint() { return m_autoHint; }
     PictureFader& pictureFader() { return m_pictureFader; }
     bool pendingMenuMusic() const { return m_pendingMenuMusic; }
+    // Set when the start-up pictures hand over to the main menu, whose music then waits
+    // for the first fade.
+    void setPendingMenuMusic(bool pending) { m_pendingMenuMusic = pending; }
+    StartupPictures& startupPictures() { return m_startup; }
+    StageFlow& stageFlow() { return m_stageFlow; }
+    ScreenModes& screenModes() { return m_modes; }
+    CardGameAnswers& cardGameAnswers() { return m_answers; }
 
     AppMode currentMode { Startup };
     // 0 nothing asked, 1 the accelerated video path, 2 the plain one.
@@ -227,19 +255,7 @@ private:
     void startPendingMenuMusic();
     void requestAutoHint();
     void wireCardBoard();
-    void runCardBoardHooks();
     void wireLevelArea();
-    // The card-game part of entering the CardGame mode; also used when a cleared level
-    // goes straight on to the next one without leaving the card screen.
-    void enterCardGame();
-    void startScreenFader();
-    void goOnToNextCardStage();
-    static void continueWithNextCardStage(void* application);
-    // Shows dialog `number` over the card screen without darkening, when the document has it.
-    void showCardGameMessage(int number);
-    Container* screenOfMode(AppMode mode) const;
-    // The steps of the start-up pictures.
-    void runStartupStep(int32_t step);
 
     Document m_scene;
     Document* m_environment { nullptr };
@@ -253,21 +269,18 @@ private:
     bool m_fullScreenState { false };
     bool m_hasFocus { true };
     std::string m_distributorLink;
-    int32_t m_stage { 0 };
-    CurrentLevel m_level;
+    // The stage flow holds the stage and the level being played.
+    StageFlow m_stageFlow { *this };
     int32_t m_cardSetNumber { 0 };
     ProfileUse m_profileUse { ProfileUse::ReadAndWrite };
     MusicChoice m_music;
-    // Set when the card game is left, so its music starts afresh on the next entry.
-    bool m_cardMusicRestart { false };
     int32_t m_stepCode { 0 };
     AutoHintCountdown m_autoHint;
     PictureFader m_pictureFader;
     bool m_pendingMenuMusic { true };
-    bool m_endOfLevel { false };
-    // Set at the start, so the first frame with a board finds no messages to wait for.
-    bool m_waitingForEndMessages { true };
-    bool m_useSpecialCardMessageArmed { true };
+    StartupPictures m_startup { *this };
+    CardGameAnswers m_answers { *this };
+    ScreenModes m_modes { *this };
     bool m_screenChanged { false };
     bool m_drewLastFrame { false };
 };

@@ -1,0 +1,89 @@
+#include "app/SequenceStepTable.h"
+
+#include "app/Application.h"
+#include "app/StartupPictures.h"
+#include "xui/Frame.h"
+
+namespace quillory {
+
+namespace {
+
+    // The dialog steps that only switch a background frame on or the screen.
+    constexpr int32_t StepFrame0On = 16;
+    constexpr int32_t StepFrame4On = 17;
+    constexpr int32_t StepMainMenu = 18;
+
+    void switchFrameOn(Application& application, size_t frame)
+    {
+        if (Frame* found = application.elements().frames[frame])
+            found->setFlags(FlagRender, true);
+    }
+
+    void frame0On(Application& application)
+    {
+        switchFrameOn(application, 0);
+    }
+
+    void frame4On(Application& application)
+    {
+        switchFrameOn(application, 4);
+    }
+
+    void enterMainMenu(Application& application)
+    {
+        application.setMode(MainMenu);
+    }
+
+    // The start-up pictures' steps, each run by the pictures themselves.
+    void fadeInStudio(Application& application)
+    {
+        application.startupPictures().runStep(StartupPictures::StepFadeInStudio);
+    }
+
+    void studioShown(Application& application)
+    {
+        application.startupPictures().runStep(StartupPictures::StepStudioShown);
+    }
+
+    void startupBegun(Application& application)
+    {
+        application.startupPictures().runStep(StartupPictures::StepBegun);
+    }
+
+    void distributorShown(Application& application)
+    {
+        application.startupPictures().runStep(StartupPictures::StepDistributorShown);
+    }
+
+    void startupDone(Application& application)
+    {
+        application.startupPictures().runStep(StartupPictures::StepDone);
+    }
+
+    // FIXME: the other steps of the dialog sequences come with the commands issue.
+    constexpr NumberTable<Application>::Entry Entries[] = {
+        { StepFrame0On, &frame0On },
+        { StepFrame4On, &frame4On },
+        { StepMainMenu, &enterMainMenu },
+        { StartupPictures::StepFadeInStudio, &fadeInStudio },
+        { StartupPictures::StepStudioShown, &studioShown },
+        { StartupPictures::StepBegun, &startupBegun },
+        { StartupPictures::StepDistributorShown, &distributorShown },
+        { StartupPictures::StepDone, &startupDone },
+    };
+    constexpr NumberTable<Application> Steps(Entries);
+    static_assert(Steps.isWellFormed(), "the sequence steps must be sorted by number");
+
+}
+
+bool SequenceStepTable::run(Application& application, int step)
+{
+    return Steps.run(step, application);
+}
+
+const NumberTable<Application>& SequenceStepTable::table()
+{
+    return Steps;
+}
+
+}

@@ -21,6 +21,11 @@
 #include "platform/Painter.h"
 #include "platform/SystemCursor.h"
 #include "platform/VolumeControl.h"
+#include "platform/ProgramFolder.h"
+#include "player/Configuration.h"
+#include "player/OptionsDialog.h"
+#include "player/OptionsFile.h"
+#include "player/SaveFolder.h"
 #include "xui/Button.h"
 #include "xui/Clock.h"
 #include "xui/Container.h"
@@ -43,6 +48,8 @@
 #include "xui/UpdateTraversal.h"
 #include "xui/VolumeSlider.h"
 #include "xui/XuiLoader.h"
+
+#include <cstdlib>
 
 namespace quillory {
 
@@ -120,23 +127,71 @@ namespace {
 
 }
 
-Application::Application() = default;
+Application::Application()
+{
+    computeSaveFolder();
+    const char* saveEveryFrame = std::getenv("QUILLORY_DEBUG_SAVE_EVERY_FRAME");
+    m_saveEveryFrame = saveEveryFrame && *saveEveryFrame && *saveEveryFrame != '0';
+}
 
 Application::~Application()
 {
     unloadEnvironment();
+    m_players.unloadProfile();
+}
+
+void Application::computeSaveFolder()
+{
+    m_players.setSaveFolder(SaveFolder::computeFromEnvironment());
 }
 
 void Application::loadConfiguration()
 {
-    // FIXME: "config.txt" is read with the options and configuration issue; until then the
-    // link stays empty and the screen mode undecided.
+    const Configuration configuration = Configuration::load(programFolder() + Configuration::FileName);
+    if (configuration.distributorLink)
+        m_distributorLink = *configuration.distributorLink;
+    if (configuration.distributorName) {
+        std::string folder = m_players.saveFolder();
+        SaveFolder::addDistributorFolder(folder, *configuration.distributorName);
+        m_players.setSaveFolder(folder);
+    }
+    if (configuration.fullScreen) {
+        m_options.fullScreen = *configuration.fullScreen;
+        pendingScreenMode = m_options.fullScreen ? 1 : 2;
+    }
 }
 
 void Application::loadOptions()
 {
-    // FIXME: the options file is read with the options and configuration issue; until then
-    // the defaults stay (a window, the accelerated video path).
+    const OptionsFile::Loaded loaded = OptionsFile::load(m_players.saveFolder(), m_options);
+    if (loaded.fullScreenSet)
+        pendingScreenMode = m_options.fullScreen ? 1 : 2;
+    if (loaded.hardwareAccelerationSet)
+        pendingVideoDriver = m_options.hardwareAcceleration ? 1 : 2;
+    // The volumes reach the mixer once it has started (initialise).
+    // FIXME: the eye spy area's idle notice follows autoHints once the eye spy area exists.
+}
+
+void Application::saveOptions()
+{
+    OptionsFile::save(m_players.saveFolder(), m_options);
+}
+
+void Application::fillOptionsDialog(Dialog* dialog)
+{
+    OptionsDialog(dialog).fill(m_options, this);
+}
+
+void Application::applyOptionsDialog(Dialog* dialog)
+{
+    const OptionsDialog::Applied applied = OptionsDialog(dialog).apply(m_options);
+    applyMusicVolume();
+    applySoundVolume();
+    if (applied.fullScreenChanged)
+        pendingScreenMode = m_options.fullScreen ? 1 : 2;
+    if (applied.hardwareAccelerationChanged)
+        pendingVideoDriver = m_options.hardwareAcceleration ? 1 : 2;
+    saveOptions();
 }
 
 void Application::initialise()
@@ -164,7 +219,10 @@ void Application::loadEnvironment(const std::string& path)
     wireLevelArea();
     centreDialogContents(m_elements);
     m_environmentPath = path;
-    // FIXME: the player roster is loaded here once the roster issue builds it.
+    m_players.setElements({ m_elements.playerList, m_elements.playerNameBox, m_elements.map,
+        m_elements.collectedClueDialog });
+    if (m_profileUse == ProfileUse::ReadAndWrite)
+        loadRoster();
     m_scene.invalidateAll();
 }
 
@@ -231,6 +289,8 @@ void Application::wireLevelArea()
 
 void Application::unloadEnvironment()
 {
+    // The profile may sit on the map; it is taken off before the map goes.
+    m_players.forgetElements();
     // The level's cards lie in the environment's board; they go home to the level
     // document before either is destroyed.
     m_level.unload();
@@ -258,6 +318,11 @@ void Application::update(Surface& screen, float seconds)
         updateCursorShape();
     UpdateTraversal(seconds).run(&m_scene);
     runGameHooks(seconds);
+    if (m_saveEveryFrame && hasCurrentPlayer()) {
+        m_players.profile()->addTime(1.0f);
+        saveProfile();
+        saveRoster();
+    }
     if (!m_transition.running()) {
         InvalidationTraversal().run(&m_scene);
         runPictureEffects(seconds);
@@ -650,8 +715,8 @@ void Application::setFullScreenState(bool fullScreen)
 
 void Application::setFullScreenOption(bool fullScreen)
 {
-    // FIXME: also written to the options file with the options issue.
     m_options.fullScreen = fullScreen;
+    saveOptions();
 }
 
 void Application::openDistributorLink()
@@ -662,9 +727,83 @@ void Application::openDistributorLink()
 
 void Application::saveProfile()
 {
-    if (m_profileUse == ProfileUse::None)
+    if (m_profileUse == ProfileUse::None || !hasCurrentPlayer())
         return;
-    // FIXME: profiles are written with the player roster issue.
+    const float boardSeconds = m_elements.clock ? m_elements.clock->seconds() : m_players.profile()->boardTime();
+    m_players.saveProfile(boardSeconds);
+}
+
+void Application::loadRoster()
+{
+    if (PlayerProfile* profile = m_players.loadRoster(cardDesignCount()))
+        enterProfile(*profile);
+}
+
+void Application::saveRoster()
+{
+    if (m_profileUse == ProfileUse::ReadAndWrite)
+        m_players.saveRoster();
+}
+
+bool Application::loadProfile(const std::string& fileName)
+{
+    PlayerProfile* profile = m_players.loadProfile(fileName, cardDesignCount());
+    if (profile)
+        enterProfile(*profile);
+    return profile != nullptr;
+}
+
+void Application::unloadProfile()
+{
+    m_players.unloadProfile();
+}
+
+void Application::createPlayer()
+{
+    if (!m_elements.playerNameBox)
+        return;
+    if (PlayerProfile* profile = m_players.createPlayer(m_elements.playerNameBox->text())) {
+        enterProfile(*profile);
+        saveProfile();
+    }
+}
+
+void Application::selectPlayer()
+{
+    if (m_players.selectPlayer(cardDesignCount()) == PlayerSession::Selection::Player && hasCurrentPlayer())
+        enterProfile(*m_players.profile());
+    // FIXME: the player dialog's items (the create-player row) and closing the dialog with
+    // its transition come with the commands and dialogs issue.
+}
+
+void Application::deletePlayer()
+{
+    m_players.deletePlayer();
+}
+
+void Application::startNewGame()
+{
+    if (!hasCurrentPlayer())
+        return;
+    m_players.startNewGame();
+    loadStage(FirstStage);
+    m_firstVisitFlags = m_players.profile()->firstVisitFlags();
+    // FIXME: the map's stage, its button 89 and the fade-in of its picture 79 come with the
+    // map issue.
+}
+
+void Application::enterProfile(PlayerProfile& profile)
+{
+    setCardSetNumber(profile.cardSet());
+    loadStage(profile.stage());
+    m_firstVisitFlags = profile.firstVisitFlags();
+    if (m_elements.clock)
+        m_elements.clock->setSeconds(profile.boardTime());
+}
+
+int32_t Application::cardDesignCount() const
+{
+    return m_environment ? static_cast<int32_t>(Finder::findAll(m_environment, CardSet::Kind).size()) : 0;
 }
 
 void Application::onFocusLost()
@@ -978,9 +1117,27 @@ void Application::runStartupStep(int32_t step)
 
 // ---- Players and volumes ----
 
-void Application::openNewPlayerDialog(bool)
+void Application::openNewPlayerDialog(bool fromList)
 {
-    // FIXME: the new player dialog comes with the player roster issue.
+    constexpr int NameDialog = 1;
+    constexpr int ListDialog = 2;
+    constexpr int DisabledState = 4;
+    constexpr float DisabledAlpha = 0.6f;
+    if (m_elements.playerNameBox)
+        m_elements.playerNameBox->setText("");
+    Dialog* list = m_elements.dialogs[ListDialog];
+    if (Widget* content = list ? list->content() : nullptr) {
+        for (Element* found : Finder::findAll(content, Button::Kind)) {
+            auto* button = static_cast<Button*>(found);
+            button->setState(DisabledState);
+            button->setCaptionAlpha(DisabledAlpha);
+        }
+    }
+    if (fromList)
+        showElement(m_elements.frames[0]);
+    // FIXME: the name dialog's underlying element (the list dialog's content or underlying
+    // element) is set once the dialog classes can be given one.
+    showDialog(m_elements.dialogs[NameDialog], fromList ? 0u : static_cast<uint32_t>(OverlayGrowingHalf), nullptr, nullptr);
 }
 
 void Application::applyMusicVolume()

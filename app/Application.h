@@ -12,6 +12,8 @@
 #include "platform/InputEvent.h"
 #include "platform/Rect.h"
 #include "platform/Surface.h"
+#include "player/PlayerProfile.h"
+#include "player/PlayerSession.h"
 #include "xui/ApplicationLink.h"
 #include "xui/Document.h"
 #include "xui/FadeHost.h"
@@ -50,6 +52,8 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // Finds and makes the save folder; run once by the constructor.
+    void computeSaveFolder();
     // Reads "config.txt" beside the program; may set pendingScreenMode.
     void loadConfiguration();
     // Reads the options file; may set pendingScreenMode and pendingVideoDriver.
@@ -98,9 +102,28 @@ public:
     bool hasDistributorLink() const { return !m_distributorLink.empty(); }
     void openDistributorLink();
 
+    // The options file and the options dialogs (#13, #27, #28).
+    void saveOptions();
+    void fillOptionsDialog(Dialog* dialog);
+    void applyOptionsDialog(Dialog* dialog);
+
     // Whether a player profile is loaded, and saving it.
-    bool hasCurrentPlayer() const { return false; }
+    bool hasCurrentPlayer() const { return m_players.profile() != nullptr; }
     void saveProfile();
+    // The roster and the players' profiles, for the player dialog's commands.
+    void loadRoster();
+    void saveRoster();
+    bool loadProfile(const std::string& fileName);
+    void unloadProfile();
+    void createPlayer();
+    void selectPlayer();
+    void deletePlayer();
+    void startNewGame();
+    bool isNameEmpty(const std::string& text) const { return m_players.isNameEmpty(text); }
+    bool isNameFree(const std::string& text) const { return m_players.isNameFree(text); }
+    const PlayerSession& players() const { return m_players; }
+    // The current player's first-visit flags as the screens read them.
+    const FirstVisitFlags& firstVisitFlags() const { return m_firstVisitFlags; }
     void setProfileUse(ProfileUse use) { m_profileUse = use; }
     ProfileUse profileUse() const { return m_profileUse; }
 
@@ -220,6 +243,9 @@ public:
 
 private:
     void wireEnvironment();
+    // The Application's part of a newly current profile: its stage, flags, design and clock.
+    void enterProfile(PlayerProfile& profile);
+    int32_t cardDesignCount() const;
     void takeCursor();
     void runGameHooks(float seconds);
     void runPictureEffects(float seconds);
@@ -257,6 +283,11 @@ private:
     CurrentLevel m_level;
     int32_t m_cardSetNumber { 0 };
     ProfileUse m_profileUse { ProfileUse::ReadAndWrite };
+    PlayerSession m_players;
+    FirstVisitFlags m_firstVisitFlags;
+    // QUILLORY_DEBUG_SAVE_EVERY_FRAME: every frame adds a second of play time and saves the
+    // player files, to check that the files stay whole whenever the game is stopped.
+    bool m_saveEveryFrame { false };
     MusicChoice m_music;
     // Set when the card game is left, so its music starts afresh on the next entry.
     bool m_cardMusicRestart { false };

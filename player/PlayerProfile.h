@@ -12,6 +12,14 @@ namespace quillory {
 
 class Font;
 
+// The four flags of a profile that the screens read: what is still to be shown the first time.
+struct FirstVisitFlags {
+    bool map { true };
+    bool cardBoard { true };
+    bool eyeSpy { true };
+    bool gameReplayed { false };
+};
+
 // One player's progress: the stage reached, clues, score, play time, the best result of each
 // card board level and the first-visit flags. It is also the widget on the map that shows
 // the player's name, clues and score.
@@ -73,6 +81,10 @@ public:
     void setFirstTimeEyeSpy(bool value) { m_firstTimeEyeSpy = value; }
     bool isGameReplayed() const { return m_isGameReplayed; }
     void setGameReplayed(bool value);
+    FirstVisitFlags firstVisitFlags() const
+    {
+        return { m_firstTimeMap, m_firstTimeCardBoard, m_firstTimeEyeSpy, m_isGameReplayed };
+    }
 
     // The display lines as drawn: the name, the clues, the score and, on a replayed game,
     // the best score.

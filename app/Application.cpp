@@ -18,6 +18,8 @@
 #include "platform/Painter.h"
 #include "platform/SystemCursor.h"
 #include "platform/VolumeControl.h"
+#include "xui/Button.h"
+#include "xui/Clock.h"
 #include "xui/Cursor.h"
 #include "xui/Container.h"
 #include "xui/CursorChoice.h"
@@ -36,6 +38,7 @@
 #include "xui/UpdateTraversal.h"
 #include "xui/VolumeSlider.h"
 #include "xui/XuiLoader.h"
+
 
 namespace quillory {
 
@@ -62,23 +65,15 @@ namespace {
 
 }
 
-Application::Application() = default;
+Application::Application()
+{
+    computeSaveFolder();
+}
 
 Application::~Application()
 {
     unloadEnvironment();
-}
-
-void Application::loadConfiguration()
-{
-    // FIXME: "config.txt" is read with the options and configuration issue; until then the
-    // link stays empty and the screen mode undecided.
-}
-
-void Application::loadOptions()
-{
-    // FIXME: the options file is read with the options and configuration issue; until then
-    // the defaults stay (a window, the accelerated video path).
+    m_playerOperations.unloadProfile();
 }
 
 void Application::initialise()
@@ -106,7 +101,7 @@ void Application::loadEnvironment(const std::string& path)
     wireLevelArea();
     centreDialogContents(m_elements);
     m_environmentPath = path;
-    // FIXME: the player roster is loaded here once the roster issue builds it.
+    m_playerOperations.attachElements();
     m_scene.invalidateAll();
 }
 
@@ -173,6 +168,8 @@ void Application::wireLevelArea()
 
 void Application::unloadEnvironment()
 {
+    // The profile may sit on the map; it is taken off before the map goes.
+    m_playerOperations.forgetElements();
     // The level's cards lie in the environment's board; they go home to the level
     // document before either is destroyed.
     m_stageFlow.unloadLevel();
@@ -200,6 +197,7 @@ void Application::update(Surface& screen, float seconds)
         updateCursorShape();
     UpdateTraversal(seconds).run(&m_scene);
     runGameHooks(seconds);
+    m_playerOperations.runFrameHook();
     if (!m_transition.running()) {
         InvalidationTraversal().run(&m_scene);
         runPictureEffects(seconds);
@@ -359,21 +357,14 @@ void Application::setFullScreenState(bool fullScreen)
 
 void Application::setFullScreenOption(bool fullScreen)
 {
-    // FIXME: also written to the options file with the options issue.
     m_options.fullScreen = fullScreen;
+    saveOptions();
 }
 
 void Application::openDistributorLink()
 {
     if (hasDistributorLink())
         openLinkInBrowser(m_distributorLink);
-}
-
-void Application::saveProfile()
-{
-    if (m_profileUse == ProfileUse::None)
-        return;
-    // FIXME: profiles are written with the player roster issue.
 }
 
 void Application::onFocusLost()
@@ -451,12 +442,7 @@ void Application::continueSequence(void* application)
         static_cast<Application*>(application)->continueSequence();
 }
 
-// ---- Players and volumes ----
-
-void Application::openNewPlayerDialog(bool)
-{
-    // FIXME: the new player dialog comes with the player roster issue.
-}
+// ---- Volumes ----
 
 void Application::applyMusicVolume()
 {

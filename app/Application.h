@@ -8,6 +8,7 @@
 #include "app/GameOptions.h"
 #include "app/MusicChoice.h"
 #include "app/PictureFader.h"
+#include "app/PlayerOperations.h"
 #include "app/ScreenModes.h"
 #include "app/StageFlow.h"
 #include "app/StartupPictures.h"
@@ -56,10 +57,12 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
+    // Finds and makes the save folder; run once by the constructor.
+    void computeSaveFolder() { m_playerOperations.computeSaveFolder(); }
     // Reads "config.txt" beside the program; may set pendingScreenMode.
-    void loadConfiguration();
+    void loadConfiguration() { m_playerOperations.loadConfiguration(); }
     // Reads the options file; may set pendingScreenMode and pendingVideoDriver.
-    void loadOptions();
+    void loadOptions() { m_playerOperations.loadOptions(); }
     // Once, after the audio device started: loads the environment document, applies the
     // volumes and makes the fade surfaces.
     void initialise();
@@ -99,14 +102,35 @@ public:
     void setFullScreenOption(bool fullScreen);
     bool fullScreenOption() const { return m_options.fullScreen; }
     const GameOptions& options() const { return m_options; }
+    GameOptions& options() { return m_options; }
     void setOptions(const GameOptions& options) { m_options = options; }
 
     bool hasDistributorLink() const { return !m_distributorLink.empty(); }
+    void setDistributorLink(const std::string& link) { m_distributorLink = link; }
     void openDistributorLink();
 
+    // The options file and the options dialogs (#13, #27, #28).
+    void saveOptions() { m_playerOperations.saveOptions(); }
+    void fillOptionsDialog(Dialog* dialog) { m_playerOperations.fillOptionsDialog(dialog); }
+    void applyOptionsDialog(Dialog* dialog) { m_playerOperations.applyOptionsDialog(dialog); }
+
     // Whether a player profile is loaded, and saving it.
-    bool hasCurrentPlayer() const { return false; }
-    void saveProfile();
+    bool hasCurrentPlayer() const { return m_playerOperations.hasCurrentPlayer(); }
+    void saveProfile() { m_playerOperations.saveProfile(); }
+    // The roster and the players' profiles, for the player dialog's commands.
+    void loadRoster() { m_playerOperations.loadRoster(); }
+    void saveRoster() { m_playerOperations.saveRoster(); }
+    bool loadProfile(const std::string& fileName) { return m_playerOperations.loadProfile(fileName); }
+    void unloadProfile() { m_playerOperations.unloadProfile(); }
+    void createPlayer() { m_playerOperations.createPlayer(); }
+    void selectPlayer() { m_playerOperations.selectPlayer(); }
+    void deletePlayer() { m_playerOperations.deletePlayer(); }
+    void startNewGame() { m_playerOperations.startNewGame(); }
+    bool isNameEmpty(const std::string& text) const { return players().isNameEmpty(text); }
+    bool isNameFree(const std::string& text) const { return players().isNameFree(text); }
+    const PlayerSession& players() const { return m_playerOperations.players(); }
+    // The current player's first-visit flags as the screens read them.
+    const FirstVisitFlags& firstVisitFlags() const { return m_playerOperations.firstVisitFlags(); }
     void setProfileUse(ProfileUse use) { m_profileUse = use; }
     ProfileUse profileUse() const { return m_profileUse; }
 
@@ -200,7 +224,7 @@ public:
     void setStepCode(int32_t code) { m_stepCode = code; }
     int32_t stepCode() const { return m_stepCode; }
 
-    void openNewPlayerDialog(bool fromList) override;
+    void openNewPlayerDialog(bool fromList) override { m_playerOperations.openNewPlayerDialog(fromList); }
 
     // The stored volumes sent to the audio library; the previews send a slider's value
     // without storing it.
@@ -273,6 +297,7 @@ private:
     StageFlow m_stageFlow { *this };
     int32_t m_cardSetNumber { 0 };
     ProfileUse m_profileUse { ProfileUse::ReadAndWrite };
+    PlayerOperations m_playerOperations { *this };
     MusicChoice m_music;
     int32_t m_stepCode { 0 };
     AutoHintCountdown m_autoHint;

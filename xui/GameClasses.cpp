@@ -11,6 +11,9 @@
 #include "cards/ShuffleButton.h"
 #include "cards/UndoBox.h"
 #include "cards/UndoButton.h"
+#include "player/CardRestore.h"
+#include "player/PlayerOnList.h"
+#include "player/PlayerProfile.h"
 #include "xui/Clock.h"
 #include "xui/Container.h"
 #include "xui/EditBox.h"
@@ -71,6 +74,13 @@ const std::vector<const ElementClass*>& gameElementClasses()
         &LevelNoLabel::elementClass,
 
         // End of adventure.
+
+        // Player data: the profile, the player list rows and the level records.
+        &PlayerProfile::elementClass,
+        &PlayerOnList::elementClass,
+        &CardRestore::elementClass,
+
+        // End of player data.
 
         // Faders and transitions: imagefader, screenfader, scroll ...
         &ImageFader::elementClass,

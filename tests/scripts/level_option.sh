@@ -34,7 +34,8 @@ cmp -s "$work/level1-1.png" "$work/level1-2.png" || fail "two fixed-step runs of
 # Level 1's first card of the upper row lies face up at (200, 148), 50 by 77 pixels.
 face=$(pixel "$work/level1-1.png" 210 200)
 bright "$face" 200 || fail "no face-up card where level 1 deals one (colour $face)"
-[ -z "$(ls -A "$work/xdg" 2>/dev/null)" ] || fail "--level wrote into the save folder: $(ls -R "$work/xdg")"
+# The save folder itself is made at start-up; no file may appear in it.
+[ -z "$(find "$work/xdg" -type f 2>/dev/null)" ] || fail "--level wrote into the save folder: $(find "$work/xdg" -type f)"
 
 # The largest level opens too, in the last chapter's look: another picture.
 timeout 60 "${game[@]}" --level 63 --fixed-step --frames 60 --screenshot "$work/level63.png" \

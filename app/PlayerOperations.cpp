@@ -1,0 +1,206 @@
+#include "app/PlayerOperations.h"
+
+#include "adventure/StageRoute.h"
+#include "app/Application.h"
+#include "app/ShowElement.h"
+#include "cards/CardSet.h"
+#include "platform/ProgramFolder.h"
+#include "player/Configuration.h"
+#include "player/OptionsDialog.h"
+#include "player/OptionsFile.h"
+#include "player/SaveFolder.h"
+#include "xui/Button.h"
+#include "xui/Clock.h"
+#include "xui/Dialog.h"
+#include "xui/EditBox.h"
+#include "xui/Finder.h"
+#include "xui/Frame.h"
+
+#include <cstdlib>
+
+namespace quillory {
+
+PlayerOperations::PlayerOperations(Application& app)
+    : m_app(app)
+{
+    const char* saveEveryFrame = std::getenv("QUILLORY_DEBUG_SAVE_EVERY_FRAME");
+    m_saveEveryFrame = saveEveryFrame && *saveEveryFrame && *saveEveryFrame != '0';
+}
+
+void PlayerOperations::computeSaveFolder()
+{
+    m_players.setSaveFolder(SaveFolder::computeFromEnvironment());
+}
+
+void PlayerOperations::attachElements()
+{
+    const EnvironmentElements& elements = m_app.elements();
+    m_players.setElements({ elements.playerList, elements.playerNameBox, elements.map,
+        elements.collectedClueDialog });
+    if (m_app.profileUse() == ProfileUse::ReadAndWrite)
+        loadRoster();
+}
+
+void PlayerOperations::runFrameHook()
+{
+    if (!m_saveEveryFrame || !hasCurrentPlayer())
+        return;
+    m_players.profile()->addTime(1.0f);
+    saveProfile();
+    saveRoster();
+}
+
+void PlayerOperations::loadConfiguration()
+{
+    const Configuration configuration = Configuration::load(programFolder() + Configuration::FileName);
+    if (configuration.distributorLink)
+        m_app.setDistributorLink(*configuration.distributorLink);
+    if (configuration.distributorName) {
+        std::string folder = m_players.saveFolder();
+        SaveFolder::addDistributorFolder(folder, *configuration.distributorName);
+        m_players.setSaveFolder(folder);
+    }
+    if (configuration.fullScreen) {
+        m_app.options().fullScreen = *configuration.fullScreen;
+        m_app.pendingScreenMode = m_app.options().fullScreen ? 1 : 2;
+    }
+}
+
+void PlayerOperations::loadOptions()
+{
+    const OptionsFile::Loaded loaded = OptionsFile::load(m_players.saveFolder(), m_app.options());
+    if (loaded.fullScreenSet)
+        m_app.pendingScreenMode = m_app.options().fullScreen ? 1 : 2;
+    if (loaded.hardwareAccelerationSet)
+        m_app.pendingVideoDriver = m_app.options().hardwareAcceleration ? 1 : 2;
+    // The volumes reach the mixer once it has started (initialise).
+    // FIXME: the eye spy area's idle notice follows autoHints once the eye spy area exists.
+}
+
+void PlayerOperations::saveOptions()
+{
+    OptionsFile::save(m_players.saveFolder(), m_app.options());
+}
+
+void PlayerOperations::fillOptionsDialog(Dialog* dialog)
+{
+    OptionsDialog(dialog).fill(m_app.options(), &m_app);
+}
+
+void PlayerOperations::applyOptionsDialog(Dialog* dialog)
+{
+    const OptionsDialog::Applied applied = OptionsDialog(dialog).apply(m_app.options());
+    m_app.applyMusicVolume();
+    m_app.applySoundVolume();
+    if (applied.fullScreenChanged)
+        m_app.pendingScreenMode = m_app.options().fullScreen ? 1 : 2;
+    if (applied.hardwareAccelerationChanged)
+        m_app.pendingVideoDriver = m_app.options().hardwareAcceleration ? 1 : 2;
+    saveOptions();
+}
+
+void PlayerOperations::saveProfile()
+{
+    if (m_app.profileUse() == ProfileUse::None || !hasCurrentPlayer())
+        return;
+    const float boardSeconds = m_app.elements().clock ? m_app.elements().clock->seconds() : m_players.profile()->boardTime();
+    m_players.saveProfile(boardSeconds);
+}
+
+void PlayerOperations::loadRoster()
+{
+    if (PlayerProfile* profile = m_players.loadRoster(cardDesignCount()))
+        enterProfile(*profile);
+}
+
+void PlayerOperations::saveRoster()
+{
+    if (m_app.profileUse() == ProfileUse::ReadAndWrite)
+        m_players.saveRoster();
+}
+
+bool PlayerOperations::loadProfile(const std::string& fileName)
+{
+    PlayerProfile* profile = m_players.loadProfile(fileName, cardDesignCount());
+    if (profile)
+        enterProfile(*profile);
+    return profile != nullptr;
+}
+
+void PlayerOperations::unloadProfile()
+{
+    m_players.unloadProfile();
+}
+
+void PlayerOperations::createPlayer()
+{
+    if (!m_app.elements().playerNameBox)
+        return;
+    if (PlayerProfile* profile = m_players.createPlayer(m_app.elements().playerNameBox->text())) {
+        enterProfile(*profile);
+        saveProfile();
+    }
+}
+
+void PlayerOperations::selectPlayer()
+{
+    if (m_players.selectPlayer(cardDesignCount()) == PlayerSession::Selection::Player && hasCurrentPlayer())
+        enterProfile(*m_players.profile());
+    // FIXME: the player dialog's items (the create-player row) and closing the dialog with
+    // its transition come with the commands and dialogs issue.
+}
+
+void PlayerOperations::deletePlayer()
+{
+    m_players.deletePlayer();
+}
+
+void PlayerOperations::startNewGame()
+{
+    if (!hasCurrentPlayer())
+        return;
+    m_players.startNewGame();
+    m_app.loadStage(FirstStage);
+    m_firstVisitFlags = m_players.profile()->firstVisitFlags();
+    // FIXME: the map's stage, its button 89 and the fade-in of its picture 79 come with the
+    // map issue.
+}
+
+void PlayerOperations::enterProfile(PlayerProfile& profile)
+{
+    m_app.setCardSetNumber(profile.cardSet());
+    m_app.loadStage(profile.stage());
+    m_firstVisitFlags = profile.firstVisitFlags();
+    if (m_app.elements().clock)
+        m_app.elements().clock->setSeconds(profile.boardTime());
+}
+
+int32_t PlayerOperations::cardDesignCount() const
+{
+    return m_app.environment() ? static_cast<int32_t>(Finder::findAll(m_app.environment(), CardSet::Kind).size()) : 0;
+}
+
+void PlayerOperations::openNewPlayerDialog(bool fromList)
+{
+    constexpr int NameDialog = 1;
+    constexpr int ListDialog = 2;
+    constexpr int DisabledState = 4;
+    constexpr float DisabledAlpha = 0.6f;
+    if (m_app.elements().playerNameBox)
+        m_app.elements().playerNameBox->setText("");
+    Dialog* list = m_app.elements().dialogs[ListDialog];
+    if (Widget* content = list ? list->content() : nullptr) {
+        for (Element* found : Finder::findAll(content, Button::Kind)) {
+            auto* button = static_cast<Button*>(found);
+            button->setState(DisabledState);
+            button->setCaptionAlpha(DisabledAlpha);
+        }
+    }
+    if (fromList)
+        showElement(m_app.elements().frames[0]);
+    // FIXME: the name dialog's underlying element (the list dialog's content or underlying
+    // element) is set once the dialog classes can be given one.
+    m_app.showDialog(m_app.elements().dialogs[NameDialog], fromList ? 0u : static_cast<uint32_t>(OverlayGrowingHalf), nullptr, nullptr);
+}
+
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "player/PlayerProfile.h"
+#include "player/PlayerSession.h"
+
+#include <string>
+
+namespace quillory {
+
+class Application;
+class Dialog;
+
+// The Application's side of the player data: "config.txt", the options file and the
+// options dialogs, the roster, the current player's profile and the player dialogs. The
+// files and their rules live in player/; this part hands them the environment's elements
+// and carries a newly current profile into the game (stage, card design, clock, flags).
+class PlayerOperations {
+public:
+    explicit PlayerOperations(Application& app);
+
+    void computeSaveFolder();
+    void loadConfiguration();
+    void loadOptions();
+    void saveOptions();
+    void fillOptionsDialog(Dialog* dialog);
+    void applyOptionsDialog(Dialog* dialog);
+
+    bool hasCurrentPlayer() const { return m_players.profile() != nullptr; }
+    void saveProfile();
+    void loadRoster();
+    void saveRoster();
+    bool loadProfile(const std::string& fileName);
+    void unloadProfile();
+    void createPlayer();
+    void selectPlayer();
+    void deletePlayer();
+    void startNewGame();
+    void openNewPlayerDialog(bool fromList);
+
+    // The environment's elements the roster drives, given after a document loads and taken
+    // back before it goes.
+    void attachElements();
+    void forgetElements() { m_players.forgetElements(); }
+    // QUILLORY_DEBUG_SAVE_EVERY_FRAME: every frame adds a second of play time and saves the
+    // player files, to check that the files stay whole whenever the game is stopped.
+    void runFrameHook();
+
+    PlayerSession& players() { return m_players; }
+    const PlayerSession& players() const { return m_players; }
+    const FirstVisitFlags& firstVisitFlags() const { return m_firstVisitFlags; }
+
+private:
+    // The Application's part of a newly current profile: its stage, flags, design and clock.
+    void enterProfile(PlayerProfile& profile);
+    int32_t cardDesignCount() const;
+
+    Application& m_app;
+    PlayerSession m_players;
+    FirstVisitFlags m_firstVisitFlags;
+    bool m_saveEveryFrame { false };
+};
+
+}

@@ -176,7 +176,7 @@ void Application::takeCursor()
     // Out of the tree the passes never reach it: the visible pointer is the system pointer
     // its shape selects.
     m_cursor.reset(static_cast<Cursor*>(found));
-    m_cursorCanvas.resize(CursorCanvasSize, CursorCanvasSize, 0);
+    m_cursorCanvas.resize(CursorCanvasSize, CursorCanvasSize, ResizeMode::Crop);
 }
 
 void Application::wireEnvironment()

@@ -49,9 +49,9 @@ Transition::~Transition()
 
 void Transition::prepareSurfaces()
 {
-    m_snapshot.resize(CanvasWidth, CanvasHeight, 0);
+    m_snapshot.resize(CanvasWidth, CanvasHeight, ResizeMode::Crop);
     m_snapshot.switchAlphaOff();
-    m_elementImage.resize(CanvasWidth, CanvasHeight, 0);
+    m_elementImage.resize(CanvasWidth, CanvasHeight, ResizeMode::Crop);
     m_elementImage.switchAlphaOff();
 }
 

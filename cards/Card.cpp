@@ -302,7 +302,7 @@ bool Card::compose()
         m_cardImage.release();
     const int W = back->width();
     const int H = back->height();
-    m_cardImage.resize(W, H, static_cast<int>(ResizeMode::Crop));
+    m_cardImage.resize(W, H, ResizeMode::Crop);
     m_cardImage.switchAlphaOff();
     clearSurface(m_cardImage);
 
@@ -320,11 +320,11 @@ bool Card::compose()
     auto copyWhole = [&](Surface* texture) {
         if (!texture || !texture->surface())
             return;
-        m_cardImage.resize(texture->width(), texture->height(), static_cast<int>(ResizeMode::Crop));
+        m_cardImage.resize(texture->width(), texture->height(), ResizeMode::Crop);
         drawLayer(*texture, texture->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
     };
     auto copyFrame = [&](Surface* strip, int frame) {
-        m_cardImage.resize(kFramedWidth, kFramedHeight, static_cast<int>(ResizeMode::Crop));
+        m_cardImage.resize(kFramedWidth, kFramedHeight, ResizeMode::Crop);
         if (strip)
             drawLayer(*strip, stripFrame(frame), m_cardImage, 4, 4, LayerMode::Copy);
     };

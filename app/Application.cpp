@@ -18,7 +18,6 @@
 #include "platform/DiagnosticLog.h"
 #include "platform/LinkOpener.h"
 #include "platform/MusicPlayer.h"
-#include "platform/Painter.h"
 #include "platform/SystemCursor.h"
 #include "platform/VolumeControl.h"
 #include "xui/Button.h"
@@ -31,16 +30,14 @@
 #include "xui/EventTraversal.h"
 #include "xui/Finder.h"
 #include "xui/Frame.h"
+#include "xui/FramePasses.h"
 #include "xui/Group.h"
 #include "xui/HitTester.h"
 #include "xui/Image.h"
-#include "xui/InvalidationTraversal.h"
 #include "xui/ListBox.h"
 #include "xui/RectList.h"
-#include "xui/RenderTraversal.h"
 #include "xui/Score.h"
 #include "xui/ScreenFader.h"
-#include "xui/UpdateTraversal.h"
 #include "xui/VolumeSlider.h"
 #include "xui/XuiLoader.h"
 
@@ -256,10 +253,10 @@ void Application::update(Surface& screen, float seconds)
     m_drewLastFrame = false;
     if (!m_transition.running())
         updateCursorShape();
-    UpdateTraversal(seconds).run(&m_scene);
+    runUpdatePass(m_scene, seconds);
     runGameHooks(seconds);
     if (!m_transition.running()) {
-        InvalidationTraversal().run(&m_scene);
+        runInvalidationPass(m_scene);
         runPictureEffects(seconds);
         renderInvalidAreas(screen);
         return;
@@ -276,9 +273,7 @@ void Application::renderInvalidAreas(Surface& screen)
 {
     if (!m_scene.hasInvalidAreas())
         return;
-    Painter painter(screen);
-    painter.setClip(RectList::Canvas);
-    RenderTraversal(painter).run(&m_scene);
+    runRenderPass(m_scene, screen);
     m_drewLastFrame = true;
     m_screenChanged = true;
 }

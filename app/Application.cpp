@@ -15,7 +15,6 @@
 #include "platform/DiagnosticLog.h"
 #include "platform/LinkOpener.h"
 #include "platform/MusicPlayer.h"
-#include "platform/Painter.h"
 #include "platform/SystemCursor.h"
 #include "platform/VolumeControl.h"
 #include "xui/Button.h"
@@ -27,15 +26,13 @@
 #include "xui/EditBox.h"
 #include "xui/EventTraversal.h"
 #include "xui/Finder.h"
+#include "xui/FramePasses.h"
 #include "xui/Group.h"
 #include "xui/HitTester.h"
 #include "xui/Image.h"
-#include "xui/InvalidationTraversal.h"
 #include "xui/ListBox.h"
 #include "xui/RectList.h"
-#include "xui/RenderTraversal.h"
 #include "xui/ScreenFader.h"
-#include "xui/UpdateTraversal.h"
 #include "xui/VolumeSlider.h"
 #include "xui/XuiLoader.h"
 
@@ -113,7 +110,7 @@ void Application::takeCursor()
     // Out of the tree the passes never reach it: the visible pointer is the system pointer
     // its shape selects.
     m_cursor.reset(static_cast<Cursor*>(found));
-    m_cursorCanvas.resize(CursorCanvasSize, CursorCanvasSize, 0);
+    m_cursorCanvas.resize(CursorCanvasSize, CursorCanvasSize, ResizeMode::Crop);
 }
 
 void Application::wireEnvironment()
@@ -195,11 +192,11 @@ void Application::update(Surface& screen, float seconds)
     m_drewLastFrame = false;
     if (!m_transition.running())
         updateCursorShape();
-    UpdateTraversal(seconds).run(&m_scene);
+    runUpdatePass(m_scene, seconds);
     runGameHooks(seconds);
     m_playerOperations.runFrameHook();
     if (!m_transition.running()) {
-        InvalidationTraversal().run(&m_scene);
+        runInvalidationPass(m_scene);
         runPictureEffects(seconds);
         renderInvalidAreas(screen);
         return;
@@ -216,9 +213,7 @@ void Application::renderInvalidAreas(Surface& screen)
 {
     if (!m_scene.hasInvalidAreas())
         return;
-    Painter painter(screen);
-    painter.setClip(RectList::Canvas);
-    RenderTraversal(painter).run(&m_scene);
+    runRenderPass(m_scene, screen);
     m_drewLastFrame = true;
     m_screenChanged = true;
 }

@@ -3,10 +3,9 @@
 #include "platform/Painter.h"
 #include "platform/SurfaceCopy.h"
 #include "xui/Container.h"
+#include "xui/FramePasses.h"
 #include "xui/Group.h"
-#include "xui/InvalidationTraversal.h"
 #include "xui/RectList.h"
-#include "xui/RenderTraversal.h"
 
 #include <cmath>
 
@@ -31,10 +30,7 @@ namespace {
     void drawWholeTree(Document& root, Surface& target)
     {
         root.invalidateAll();
-        InvalidationTraversal().run(&root);
-        Painter painter(target);
-        painter.setClip(RectList::Canvas);
-        RenderTraversal(painter).run(&root);
+        runDrawPasses(root, target);
     }
 
 }
@@ -49,9 +45,9 @@ Transition::~Transition()
 
 void Transition::prepareSurfaces()
 {
-    m_snapshot.resize(CanvasWidth, CanvasHeight, 0);
+    m_snapshot.resize(CanvasWidth, CanvasHeight, ResizeMode::Crop);
     m_snapshot.switchAlphaOff();
-    m_elementImage.resize(CanvasWidth, CanvasHeight, 0);
+    m_elementImage.resize(CanvasWidth, CanvasHeight, ResizeMode::Crop);
     m_elementImage.switchAlphaOff();
 }
 

@@ -12,18 +12,15 @@
 #include "cards/UndoBox.h"
 #include "platform/Font.h"
 #include "platform/InputEvent.h"
-#include "platform/Painter.h"
 #include "platform/PngWriter.h"
 #include "platform/Surface.h"
 #include "xui/Container.h"
 #include "xui/Document.h"
 #include "xui/EventTraversal.h"
+#include "xui/FramePasses.h"
 #include "xui/Image.h"
-#include "xui/InvalidationTraversal.h"
 #include "xui/Label.h"
-#include "xui/RenderTraversal.h"
 #include "xui/Score.h"
-#include "xui/UpdateTraversal.h"
 #include "xui/XuiLoader.h"
 
 #include <SDL/SDL.h>
@@ -227,11 +224,7 @@ public:
 
     void frame()
     {
-        UpdateTraversal(0.033f).run(&m_document);
-        InvalidationTraversal().run(&m_document);
-        Painter painter(m_canvas);
-        painter.setClip({ 0, 0, 800, 600 });
-        RenderTraversal(painter).run(&m_document);
+        runFramePasses(m_document, m_canvas, 0.033f);
     }
 
     bool pairFlying() const { return !m_board->undoBox()->isIdle(); }

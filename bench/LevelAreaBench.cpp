@@ -16,16 +16,13 @@
 #include "cards/CardBoard.h"
 #include "cards/CardSet.h"
 #include "cards/LevelInstaller.h"
-#include "platform/Painter.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Document.h"
 #include "xui/Finder.h"
+#include "xui/FramePasses.h"
 #include "xui/Image.h"
-#include "xui/InvalidationTraversal.h"
-#include "xui/RenderTraversal.h"
-#include "xui/UpdateTraversal.h"
 #include "xui/XuiLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -116,17 +113,15 @@ public:
         };
         FrameCost cost;
         auto start = Clock::now();
-        UpdateTraversal(kFrameSeconds).run(m_environment.get());
+        runUpdatePass(*m_environment, kFrameSeconds);
         auto updated = Clock::now();
-        InvalidationTraversal().run(m_environment.get());
+        runInvalidationPass(*m_environment);
         auto invalidated = Clock::now();
         const RectList& areas = m_environment->invalidAreaList();
         cost.areas = areas.count();
         for (size_t i = 0; i < areas.count(); ++i)
             cost.pixels += static_cast<double>(areas.at(i).w) * areas.at(i).h;
-        Painter painter(m_canvas);
-        painter.setClip({ 0, 0, 800, 600 });
-        RenderTraversal(painter).run(m_environment.get());
+        runRenderPass(*m_environment, m_canvas);
         auto rendered = Clock::now();
         cost.updateMs = ms(start, updated);
         cost.invalidationMs = ms(updated, invalidated);
@@ -145,8 +140,8 @@ public:
             if (m_area->state() == state)
                 return true;
             if (m_area->state() == LevelAreaState::WaitThenFadeInTable) {
-                UpdateTraversal(kFrameSeconds).run(m_environment.get());
-                InvalidationTraversal().run(m_environment.get());
+                runUpdatePass(*m_environment, kFrameSeconds);
+                runInvalidationPass(*m_environment);
                 m_environment->validate();
             } else {
                 frame();

@@ -1,10 +1,9 @@
-#include "platform/Painter.h"
 #include "platform/Surface.h"
 #include "xui/Container.h"
 #include "xui/Document.h"
 #include "xui/Frame.h"
+#include "xui/FramePasses.h"
 #include "xui/RectList.h"
-#include "xui/RenderTraversal.h"
 #include "xui/XuiLoader.h"
 
 #include <SDL/SDL.h>
@@ -119,9 +118,7 @@ void renderPass(benchmark::State& state)
     for (auto _ : state) {
         for (const Rect& r : areas)
             document.addInvalidRect(r);
-        Painter painter(canvas);
-        painter.setClip(RectList::Canvas);
-        RenderTraversal(painter).run(&document);
+        runRenderPass(document, canvas);
     }
 }
 BENCHMARK(renderPass)->Unit(benchmark::kMicrosecond);

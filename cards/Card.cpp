@@ -243,14 +243,14 @@ void Card::setState(CardState state)
 
 void Card::setAlpha(float alpha)
 {
-    m_alpha = alpha;
+    m_fade.setValue(alpha);
     applyImageAlpha();
     invalidateSelf();
 }
 
 void Card::applyImageAlpha()
 {
-    const int value = static_cast<int>(m_alpha * 255.0f);
+    const int value = static_cast<int>(m_fade.value() * 255.0f);
     if (m_cardImage.isShared()) {
         // Cards that share a picture all show it at their common alpha; a card that fades
         // on its own takes a copy first.
@@ -269,9 +269,7 @@ bool Card::showsSharedBack() const
 
 void Card::fadeTo(float target, float seconds)
 {
-    m_alphaTarget = target;
-    m_fadeDuration = seconds;
-    m_fadeElapsed = 0.0f;
+    m_fade.start(target, seconds);
 }
 
 bool Card::isUnlocked() const
@@ -302,7 +300,7 @@ bool Card::compose()
         m_cardImage.release();
     const int W = back->width();
     const int H = back->height();
-    m_cardImage.resize(W, H, static_cast<int>(ResizeMode::Crop));
+    m_cardImage.resize(W, H, ResizeMode::Crop);
     m_cardImage.switchAlphaOff();
     clearSurface(m_cardImage);
 
@@ -320,11 +318,11 @@ bool Card::compose()
     auto copyWhole = [&](Surface* texture) {
         if (!texture || !texture->surface())
             return;
-        m_cardImage.resize(texture->width(), texture->height(), static_cast<int>(ResizeMode::Crop));
+        m_cardImage.resize(texture->width(), texture->height(), ResizeMode::Crop);
         drawLayer(*texture, texture->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
     };
     auto copyFrame = [&](Surface* strip, int frame) {
-        m_cardImage.resize(kFramedWidth, kFramedHeight, static_cast<int>(ResizeMode::Crop));
+        m_cardImage.resize(kFramedWidth, kFramedHeight, ResizeMode::Crop);
         if (strip)
             drawLayer(*strip, stripFrame(frame), m_cardImage, 4, 4, LayerMode::Copy);
     };
@@ -537,16 +535,8 @@ void Card::update(float dt)
         }
     }
 
-    if (m_fadeDuration > 0.0f) {
-        m_fadeElapsed += dt;
-        if (m_fadeElapsed >= m_fadeDuration) {
-            setAlpha(m_alphaTarget);
-            m_fadeDuration = 0.0f;
-            m_fadeElapsed = 0.0f;
-        } else {
-            setAlpha(m_alpha + (m_alphaTarget - m_alpha) * m_fadeElapsed / m_fadeDuration);
-        }
-    }
+    if (std::optional<float> alpha = m_fade.step(dt))
+        setAlpha(*alpha);
 
     if (m_flipping) {
         m_flipTime += 0.06f;
@@ -609,8 +599,9 @@ void Card::startShake(ShakeEnd end, int repeats, float interval)
     d.m_rotation = m_rotation;
     d.m_value = m_value;
     d.m_suit = m_suit;
-    d.m_alpha = m_alpha;
-    d.m_alphaTarget = m_alphaTarget;
+    // The double shows the card's alpha but runs no fade of its own.
+    d.m_fade = m_fade;
+    d.m_fade.stop();
     d.m_animFrame = m_animFrame;
     d.m_animTimer = m_animTimer;
     d.m_shakeFinite = m_shakeFinite;

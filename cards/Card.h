@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardTypes.h"
+#include "platform/AlphaFade.h"
 #include "platform/Surface.h"
 #include "xui/ElementClass.h"
 #include "xui/Widget.h"
@@ -52,9 +53,9 @@ public:
     void setState(CardState state);
     CardState state() const { return m_state; }
     void setAlpha(float alpha);
-    float alpha() const { return m_alpha; }
+    float alpha() const { return m_fade.value(); }
     void fadeTo(float target, float seconds);
-    bool fadeRunning() const { return m_fadeDuration > 0.0f; }
+    bool fadeRunning() const { return m_fade.isRunning(); }
     int animFrame() const { return m_animFrame; }
     // A lock whose opening frames have run to the end.
     bool isUnlocked() const;
@@ -114,10 +115,7 @@ private:
     bool m_flipping { false };
     float m_flipTime { 0.0f };
     float m_flipPhase { 0.0f };
-    float m_alpha { 1.0f };
-    float m_alphaTarget { 1.0f };
-    float m_fadeDuration { 0.0f };
-    float m_fadeElapsed { 0.0f };
+    AlphaFade m_fade;
     int m_animFrame { 0 };
     float m_animTimer { 0.0f };
     bool m_shakeActive { false };

@@ -323,16 +323,8 @@ bool CardPile::handleEvent(const InputEvent& event)
 
 void CardPile::update(float dt)
 {
-    if (m_fadeDuration > 0.0f) {
-        m_fadeElapsed += dt;
-        if (m_fadeElapsed >= m_fadeDuration) {
-            setAlpha(m_alphaTarget);
-            m_fadeDuration = 0.0f;
-            m_fadeElapsed = 0.0f;
-        } else {
-            setAlpha(m_alpha + (m_alphaTarget - m_alpha) * m_fadeElapsed / m_fadeDuration);
-        }
-    }
+    if (std::optional<float> alpha = m_fade.step(dt))
+        setAlpha(*alpha);
     if (!m_dealing)
         return;
     m_dealTime = std::min(m_dealTime + dt, DealDuration);
@@ -378,7 +370,7 @@ void CardPile::render(Painter& painter)
         return;
     Surface* stock = m_cardSet->slot(CardSlot::PilePlate);
     Surface* reserve = m_cardSet->slot(CardSlot::ReservePlate);
-    int alpha = static_cast<int>(m_alpha * 255.0f);
+    int alpha = static_cast<int>(m_fade.value() * 255.0f);
     if (stock && stock->surface()) {
         stock->setAlpha(alpha);
         painter.blit(*stock, x(), y());
@@ -394,7 +386,7 @@ void CardPile::render(Painter& painter)
 
 void CardPile::setAlpha(float alpha)
 {
-    m_alpha = alpha;
+    m_fade.setValue(alpha);
     for (Container* s : m_stacks) {
         for (Widget* child : s->children()) {
             if (isCard(child))
@@ -406,9 +398,7 @@ void CardPile::setAlpha(float alpha)
 
 void CardPile::fadeTo(float target, float seconds)
 {
-    m_alphaTarget = target;
-    m_fadeDuration = seconds;
-    m_fadeElapsed = 0.0f;
+    m_fade.start(target, seconds);
 }
 
 }

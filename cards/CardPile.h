@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AlphaFade.h"
 #include "xui/Container.h"
 #include "xui/ElementClass.h"
 
@@ -52,7 +53,7 @@ public:
     void setBoard(CardBoard* board) { m_board = board; }
     CardBoard* board() const { return m_board; }
     void setAlpha(float alpha);
-    float alpha() const { return m_alpha; }
+    float alpha() const { return m_fade.value(); }
     void fadeTo(float target, float seconds);
     // The plate of stack i, relative to the pile.
     Rect plateRect(int index) const;
@@ -70,10 +71,7 @@ private:
     std::vector<Card*> m_movingCards;
     std::array<Rect, 3> m_dealStart {};
     float m_dealTime { 0.0f };
-    float m_alpha { 1.0f };
-    float m_alphaTarget { 1.0f };
-    float m_fadeDuration { 0.0f };
-    float m_fadeElapsed { 0.0f };
+    AlphaFade m_fade;
     std::array<int, 2> m_gaps { 10, -4 };
     bool m_layingOut { false };
 };

@@ -538,16 +538,8 @@ void UndoBox::update(float dt)
 {
     if (m_endCountdown > 0.0f)
         m_endCountdown -= dt;
-    if (m_fadeDuration > 0.0f) {
-        m_fadeElapsed += dt;
-        if (m_fadeElapsed >= m_fadeDuration) {
-            setAlpha(m_alphaTarget);
-            m_fadeDuration = 0.0f;
-            m_fadeElapsed = 0.0f;
-        } else {
-            setAlpha(m_alpha + (m_alphaTarget - m_alpha) * m_fadeElapsed / m_fadeDuration);
-        }
-    }
+    if (std::optional<float> alpha = m_fade.step(dt))
+        setAlpha(*alpha);
     // A finished fly-back renumbers the moves after it, so each is taken by its place.
     for (size_t i = 0; i < m_moves.size(); ++i) {
         if (m_moves[i].kind == 1)
@@ -602,15 +594,13 @@ Card* UndoBox::historyReplacement(size_t index) const
 
 void UndoBox::setAlpha(float alpha)
 {
-    m_alpha = alpha;
+    m_fade.setValue(alpha);
     invalidateSelf();
 }
 
 void UndoBox::fadeTo(float target, float seconds)
 {
-    m_alphaTarget = target;
-    m_fadeDuration = seconds;
-    m_fadeElapsed = 0.0f;
+    m_fade.start(target, seconds);
 }
 
 void UndoBox::render(Painter& painter)
@@ -618,7 +608,7 @@ void UndoBox::render(Painter& painter)
     Surface* plate = m_cardSet ? m_cardSet->slot(CardSlot::UndoPlate) : nullptr;
     if (!plate || !plate->surface())
         return;
-    plate->setAlpha(static_cast<int>(m_alpha * 255.0f));
+    plate->setAlpha(static_cast<int>(m_fade.value() * 255.0f));
     for (int slot = 0; slot < 2; ++slot) {
         Rect r = plateRect(slot);
         painter.blit(*plate, x() + r.x, y() + r.y);
@@ -630,7 +620,7 @@ void UndoBox::renderOverlay(Painter& painter)
     Surface* bar = m_cardSet ? m_cardSet->slot(CardSlot::UndoBar) : nullptr;
     if (!bar || !bar->surface())
         return;
-    bar->setAlpha(static_cast<int>(m_alpha * 255.0f));
+    bar->setAlpha(static_cast<int>(m_fade.value() * 255.0f));
     for (int slot = 0; slot < 2; ++slot) {
         Rect r = plateRect(slot);
         painter.blit(*bar, x() + r.x, y() + r.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/OrientedBox.h"
+#include "platform/AlphaFade.h"
 #include "xui/Container.h"
 #include "xui/ElementClass.h"
 
@@ -62,9 +63,9 @@ public:
     Card* historyReplacement(size_t index) const;
 
     void setAlpha(float alpha);
-    float alpha() const { return m_alpha; }
+    float alpha() const { return m_fade.value(); }
     void fadeTo(float target, float seconds);
-    bool fadeRunning() const { return m_fadeDuration > 0.0f; }
+    bool fadeRunning() const { return m_fade.isRunning(); }
     // Where a card on plate `slot` (0 or 1) stands, inside the box.
     Rect slotPosition(int slot) const;
     // The pause at the end of a level before its messages fade out: counted down by the
@@ -135,10 +136,7 @@ private:
     int m_spacing { 0 };
     CardSet* m_cardSet { nullptr };
     std::vector<int> m_scoreStack;
-    float m_alpha { 1.0f };
-    float m_alphaTarget { 1.0f };
-    float m_fadeDuration { 0.0f };
-    float m_fadeElapsed { 0.0f };
+    AlphaFade m_fade;
     CardBoard* m_board { nullptr };
     float m_endCountdown { 0.0f };
 };

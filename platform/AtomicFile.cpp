@@ -1,15 +1,20 @@
 #include "platform/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace quillory {
 
 namespace {
+
+// What writeFileAtomically puts between the target's name and the process and counter numbers.
+constexpr const char* kTemporaryMark = ".tmp.";
 
 bool fail(std::string* error, const std::string& what)
 {
@@ -39,7 +44,7 @@ int createTemporary(const std::string& path, std::string& temporary)
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        temporary = path + kTemporaryMark + std::to_string(::getpid()) + "." + std::to_string(counter++);
         int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -89,6 +94,44 @@ bool writeFileAtomically(const std::string& path, const void* data, size_t size,
     }
     syncFolderOf(path);
     return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error)
+{
+    return writeFileAtomically(path, bytes.data(), bytes.size(), error);
+}
+
+std::string temporaryFileTarget(const std::string& fileName)
+{
+    // NAME.tmp.PID.N: two runs of digits after the last mark, a name of at least one
+    // character before it.
+    size_t mark = fileName.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0)
+        return {};
+    std::string numbers = fileName.substr(mark + std::strlen(kTemporaryMark));
+    size_t dot = numbers.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == numbers.size())
+        return {};
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    bool digits = std::all_of(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(dot), isDigit)
+        && std::all_of(numbers.begin() + static_cast<std::ptrdiff_t>(dot) + 1, numbers.end(), isDigit);
+    return digits ? fileName.substr(0, mark) : std::string();
+}
+
+void removeLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& targets)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> leftovers;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string target = temporaryFileTarget(entry->d_name);
+        if (!target.empty() && std::find(targets.begin(), targets.end(), target) != targets.end())
+            leftovers.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : leftovers)
+        ::unlink((folder + "/" + name).c_str());
 }
 
 }

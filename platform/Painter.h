@@ -92,6 +92,22 @@ public:
         Painter& m_painter;
     };
 
+    // Saves the clip and narrows it to `area` on construction, and restores it on leaving
+    // the scope, so that no early return can leave the clip stack unbalanced.
+    class ScopedClip {
+    public:
+        ScopedClip(Painter& painter, const Rect& area)
+            : m_saver(painter)
+        {
+            painter.intersectClip(area);
+        }
+        ScopedClip(const ScopedClip&) = delete;
+        ScopedClip& operator=(const ScopedClip&) = delete;
+
+    private:
+        ClipSaver m_saver;
+    };
+
     // Saves the origin on construction and restores it on leaving the scope.
     class OriginSaver {
     public:

@@ -107,7 +107,7 @@ int Surface::height() const
     return m_surface ? m_surface->h : 0;
 }
 
-void Surface::resize(int width, int height, int mode)
+void Surface::resize(int width, int height, ResizeMode mode)
 {
     decodePending();
     if (width <= 0 || height <= 0)
@@ -118,12 +118,12 @@ void Surface::resize(int width, int height, int mode)
     }
     if (width == m_surface->w && height == m_surface->h)
         return;
-    if (mode == static_cast<int>(ResizeMode::Scale)) {
+    if (mode == ResizeMode::Scale) {
         if (SDL_Surface* scaled = scaledTo(m_surface, width, height))
             replace(scaled);
         return;
     }
-    if (mode != static_cast<int>(ResizeMode::Crop))
+    if (mode != ResizeMode::Crop)
         return;
     SDL_Surface* canvas = createCanvas(width, height);
     if (!canvas)

@@ -10,7 +10,8 @@ struct SDL_Surface;
 
 namespace quillory {
 
-// How Surface::resize treats the old picture.
+// How Surface::resize treats the old picture. A value outside the two named ones changes
+// nothing but the first creation of the surface.
 enum class ResizeMode : int {
     Crop = 0,  // keep the top-left corner, pad with zero pixels
     Scale = 1, // scale the whole picture to the new size
@@ -42,7 +43,7 @@ public:
 
     // Creates the surface in the program's 32-bit format when there is none; otherwise
     // changes its size as `mode` says. Nothing for a size that is not positive.
-    void resize(int width, int height, int mode);
+    void resize(int width, int height, ResizeMode mode);
     // Per-surface alpha, clamped to 0..255, switched on. SDL's layer keeps no record of the
     // per-surface alpha of a surface with an alpha channel, so the value lives in the
     // format's alpha field, where the blitter reads it: change it only through setAlpha and

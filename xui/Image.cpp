@@ -40,18 +40,17 @@ void Image::setTexture(Surface* texture)
 
 void Image::setAlpha(float alpha)
 {
-    if (alpha != m_alpha)
+    if (alpha != m_fade.value())
         invalidateSelf();
-    m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+    m_fade.setValue(std::clamp(alpha, 0.0f, 1.0f));
+    const float applied = m_fade.value();
     if (m_texture)
-        m_texture->setAlpha(m_alpha >= 1.0f ? 255 : static_cast<int>(m_alpha * 255.0f));
+        m_texture->setAlpha(applied >= 1.0f ? 255 : static_cast<int>(applied * 255.0f));
 }
 
 void Image::fadeTo(float target, float seconds)
 {
-    m_fadeTarget = target;
-    m_fadeDuration = seconds;
-    m_fadeElapsed = 0.0f;
+    m_fade.start(target, seconds);
 }
 
 void Image::setFrameSize(int width, int height)
@@ -146,16 +145,8 @@ void Image::advanceFrame()
 
 void Image::update(float dt)
 {
-    if (m_fadeDuration > 0.0f) {
-        m_fadeElapsed += dt;
-        if (m_fadeElapsed >= m_fadeDuration) {
-            setAlpha(m_fadeTarget);
-            m_fadeDuration = 0.0f;
-            m_fadeElapsed = 0.0f;
-        } else {
-            setAlpha(m_alpha + (m_fadeTarget - m_alpha) * m_fadeElapsed / m_fadeDuration);
-        }
-    }
+    if (std::optional<float> alpha = m_fade.step(dt))
+        setAlpha(*alpha);
     if (m_frameCount >= 1 && m_frameInterval > 0.0f) {
         m_frameTimer += dt;
         while (m_frameTimer >= m_frameInterval) {

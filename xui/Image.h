@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AlphaFade.h"
 #include "xui/ElementClass.h"
 #include "platform/Surface.h"
 #include "xui/Widget.h"
@@ -40,10 +41,10 @@ public:
 
     // The alpha lives in the shared texture: every image using it shows the value set last.
     void setAlpha(float alpha);
-    float alpha() const { return m_alpha; }
+    float alpha() const { return m_fade.value(); }
     // Moves the alpha to `target` over `seconds`, accelerating towards the end.
     void fadeTo(float target, float seconds);
-    bool fading() const { return m_fadeDuration > 0.0f; }
+    bool fading() const { return m_fade.isRunning(); }
 
     // 0 for either side means the whole texture.
     void setFrameSize(int width, int height);
@@ -78,10 +79,7 @@ private:
     Surface* m_texture { nullptr };
     int m_sheetX { 0 };
     int m_sheetY { 0 };
-    float m_alpha { 1.0f };
-    float m_fadeTarget { 1.0f };
-    float m_fadeDuration { 0.0f };
-    float m_fadeElapsed { 0.0f };
+    AlphaFade m_fade;
     int m_frameWidth { 0 };
     int m_frameHeight { 0 };
     int m_frameCount { 0 };

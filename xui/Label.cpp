@@ -49,38 +49,31 @@ void Label::setVerticalAlignment(int alignment)
 
 void Label::setAlpha(float alpha)
 {
-    if (alpha == m_alpha)
+    if (alpha == m_fade.value())
         return;
-    m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+    m_fade.setValue(std::clamp(alpha, 0.0f, 1.0f));
     invalidateSelf();
 }
 
 void Label::fadeTo(float target, float seconds)
 {
-    if (target == m_alpha)
+    if (target == m_fade.value())
         return;
-    m_fadeTarget = target;
-    m_fadeDuration = seconds;
-    m_fadeElapsed = 0.0f;
+    m_fade.start(target, seconds);
     m_fadeFinished = false;
     invalidateSelf();
 }
 
 void Label::update(float dt)
 {
-    if (m_fadeDuration <= 0.0f)
-        return;
-    m_fadeElapsed += dt;
-    if (m_fadeElapsed >= m_fadeDuration) {
-        setAlpha(m_fadeTarget);
-        m_fadeDuration = 0.0f;
-        m_fadeElapsed = 0.0f;
-        m_fadeFinished = true;
-        return;
-    }
     // Each step covers this frame's share of the distance still to go, so the alpha moves
     // linearly and arrives one frame before the time is up.
-    setAlpha(m_alpha + dt / (m_fadeDuration - m_fadeElapsed) * (m_fadeTarget - m_alpha));
+    std::optional<float> alpha = m_fade.step(dt);
+    if (!alpha)
+        return;
+    setAlpha(*alpha);
+    if (!m_fade.isRunning())
+        m_fadeFinished = true;
 }
 
 Label::Anchor Label::anchor() const
@@ -107,7 +100,7 @@ void Label::render(Painter& painter)
     painter.setFont(m_font);
     painter.setTextAlignment(m_horizontalAlignment);
     painter.setTextVerticalAlignment(a.painterVerticalAlignment);
-    painter.setTextAlpha(static_cast<int>(m_alpha * 255.0f));
+    painter.setTextAlpha(static_cast<int>(m_fade.value() * 255.0f));
     painter.drawText(m_caption, a.x, a.y);
 }
 

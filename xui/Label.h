@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AlphaFade.h"
 #include "xui/ElementClass.h"
 #include "xui/Widget.h"
 
@@ -38,7 +39,7 @@ public:
 
     // The text's opacity, 0 to 1.
     void setAlpha(float alpha);
-    float alpha() const { return m_alpha; }
+    float alpha() const { return m_fade.value(); }
     // Moves the alpha linearly to `target` over `seconds` in the update pass.
     void fadeTo(float target, float seconds);
     bool fadeFinished() const { return m_fadeFinished; }
@@ -59,10 +60,7 @@ private:
     Font* m_font { nullptr };
     int m_horizontalAlignment { 0 };
     int m_verticalAlignment { 0 };
-    float m_alpha { 1.0f };
-    float m_fadeTarget { 1.0f };
-    float m_fadeDuration { 0.0f };
-    float m_fadeElapsed { 0.0f };
+    AlphaFade m_fade { AlphaFade::Pace::Linear };
     bool m_fadeFinished { true };
 };
 

@@ -143,8 +143,7 @@ void ListBox::scrollIntoView()
 void ListBox::render(Painter& painter)
 {
     const Rect& r = rect();
-    painter.pushClip();
-    painter.intersectClip({ r.x, r.y, r.w, visibleHeight() });
+    Painter::ScopedClip clip(painter, { r.x, r.y, r.w, visibleHeight() });
     for (int i = std::max(0, m_scrollOffset / RowHeight); i < count(); ++i) {
         int top = rowTop(i);
         if (top >= r.y + visibleHeight())
@@ -158,7 +157,6 @@ void ListBox::render(Painter& painter)
         if (m_items[i].selected && m_highlight)
             painter.blit(*m_highlight, m_highlight->bounds(), r.x + 4, top + 3);
     }
-    painter.popClip();
 }
 
 bool ListBox::handleEvent(const InputEvent& event)

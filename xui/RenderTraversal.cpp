@@ -2,6 +2,7 @@
 
 #include "platform/DiagnosticLog.h"
 #include "platform/Painter.h"
+#include "xui/ClippedAreas.h"
 #include "xui/Container.h"
 #include "xui/Document.h"
 #include "xui/KindNames.h"
@@ -64,20 +65,14 @@ void RenderTraversal::drawPendingAreas(Widget& widget)
     }
     // A copy: rendering may invalidate the widget again, which must wait for the next frame.
     RectList areas = widget.pendingAreas();
-    for (const Rect& area : areas) {
-        if (widget.clipToArea()) {
-            m_painter.pushClip();
-            m_painter.intersectClip(area);
-        }
+    paintClippedAreas(m_painter, widget, areas, [&](const Rect& area) {
         if (trace) {
             const Rect& c = m_painter.clip();
             DiagnosticLog::write("render: %d,%d %d,%d", area.x, area.y, area.w, area.h);
             DiagnosticLog::write("  clip: %d,%d %d,%d", c.x, c.y, c.w, c.h);
         }
         widget.render(m_painter);
-        if (widget.clipToArea())
-            m_painter.popClip();
-    }
+    });
     if (trace)
         DiagnosticLog::write("    done.");
 }
@@ -94,15 +89,7 @@ void RenderTraversal::visitContainer(Container& container)
     if (!m_document)
         return;
     RectList areas = container.worldToLocal(m_document->invalidAreasWithin(container.getBounds(Space::World)));
-    for (const Rect& area : areas) {
-        if (container.clipToArea()) {
-            m_painter.pushClip();
-            m_painter.intersectClip(area);
-        }
-        container.renderOverlay(m_painter);
-        if (container.clipToArea())
-            m_painter.popClip();
-    }
+    paintClippedAreas(m_painter, container, areas, [&](const Rect&) { container.renderOverlay(m_painter); });
 }
 
 void RenderTraversal::frameInvalidAreas()

@@ -1,6 +1,7 @@
 #include "xui/ValueDisplay.h"
 
 #include "platform/Painter.h"
+#include "xui/ClippedAreas.h"
 
 namespace quillory {
 
@@ -16,15 +17,7 @@ void ValueDisplay::render(Painter& painter)
     // The label belongs to no document, so its own invalidation here goes nowhere; the
     // painter's clip already limits it to the area redrawn for this widget.
     m_label.setCaption(text());
-    for (const Rect& area : m_label.pendingAreas()) {
-        if (m_label.clipToArea()) {
-            painter.pushClip();
-            painter.intersectClip(area);
-        }
-        m_label.render(painter);
-        if (m_label.clipToArea())
-            painter.popClip();
-    }
+    paintClippedAreas(painter, m_label, m_label.pendingAreas(), [&](const Rect&) { m_label.render(painter); });
     m_label.clearPendingAreas();
 }
 

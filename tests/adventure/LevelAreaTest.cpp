@@ -5,6 +5,7 @@
 #include "platform/AudioFixtures.h"
 #include "platform/Sfx.h"
 #include "xui/Finder.h"
+#include "xui/FramePasses.h"
 #include "xui/XuiLoader.h"
 
 #include <gtest/gtest.h>
@@ -129,11 +130,7 @@ struct LevelScreen {
 
     void frame(float dt = 0.033f)
     {
-        UpdateTraversal(dt).run(&document);
-        InvalidationTraversal().run(&document);
-        Painter painter(canvas);
-        painter.setClip({ 0, 0, 800, 600 });
-        RenderTraversal(painter).run(&document);
+        runFramePasses(document, canvas, dt);
     }
 
     // Runs frames until the area is idle (at most `limit`), calling `onNewState` whenever
@@ -600,7 +597,7 @@ TEST(LevelAreaInThePack, OpensTheLargestLevelOnTheRealCardScreen)
 
         area->startOpening();
         for (int i = 0; i < 400 && area->state() != S::Idle; ++i) {
-            UpdateTraversal(0.033f).run(environment.get());
+            runUpdatePass(*environment, 0.033f);
             environment->validate();
         }
         EXPECT_EQ(area->state(), S::Idle);

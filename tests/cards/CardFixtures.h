@@ -12,14 +12,11 @@
 #include "cards/WorldBounds.h"
 #include "xui/Clock.h"
 #include "xui/Document.h"
+#include "xui/FramePasses.h"
 #include "xui/Image.h"
 #include "xui/Label.h"
 #include "xui/Score.h"
-#include "platform/Painter.h"
 #include "xui/EventTraversal.h"
-#include "xui/InvalidationTraversal.h"
-#include "xui/RenderTraversal.h"
-#include "xui/UpdateTraversal.h"
 #include "xui/WidgetFixtures.h"
 
 #include <SDL.h>
@@ -239,11 +236,7 @@ struct CardScreen {
     // One frame as the game runs it: update, then redraw what became invalid.
     void frame(float dt = 0.033f)
     {
-        UpdateTraversal(dt).run(&document);
-        InvalidationTraversal().run(&document);
-        Painter painter(canvas);
-        painter.setClip({ 0, 0, 800, 600 });
-        RenderTraversal(painter).run(&document);
+        runFramePasses(document, canvas, dt);
     }
 
     void send(const InputEvent& event) { EventTraversal(event).run(&document); }

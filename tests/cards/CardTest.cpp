@@ -2,6 +2,7 @@
 #include "cards/WorldBounds.h"
 
 #include "xui/Finder.h"
+#include "xui/FramePasses.h"
 #include "xui/XuiLoader.h"
 
 #include <SDL_rotozoom.h>
@@ -582,10 +583,8 @@ TEST(CardComposition, CrowdedLayoutRendersTheSameCanvas)
     }
     Surface canvas { Surface::createCanvas(800, 600) };
     SDL_FillRect(canvas.surface(), nullptr, SDL_MapRGBA(canvas.surface()->format, 30, 90, 60, 255));
-    Painter painter(canvas);
-    painter.setClip({ 0, 0, 800, 600 });
     document.invalidateAll();
-    RenderTraversal(painter).run(&document);
+    runRenderPass(document, canvas);
     EXPECT_EQ(fingerprint(canvas), 0x7bb769cd2ed4f2f5ull) << std::hex << fingerprint(canvas);
 }
 

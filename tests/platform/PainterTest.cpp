@@ -183,6 +183,21 @@ TEST(Painter, OriginMovesDrawingAndKeepsTheClipOnTheCanvas)
         painter.setClip({ 0, 0, 1, 1 });
     }
     EXPECT_EQ(painter.clip(), (Rect { -6, 0, 20, 16 }));
+
+    // A scoped clip narrows the clip in origin coordinates for its scope only, nested ones
+    // included; the restored clip waits for the next application, as after popClip.
+    {
+        Painter::ScopedClip outer(painter, { 0, 0, 8, 8 });
+        EXPECT_EQ(painter.clip(), (Rect { 0, 0, 8, 8 }));
+        EXPECT_EQ(sdlClip(canvas), (Rect { 10, 0, 8, 8 }));
+        {
+            Painter::ScopedClip inner(painter, { 4, 4, 10, 10 });
+            EXPECT_EQ(painter.clip(), (Rect { 4, 4, 4, 4 }));
+        }
+        EXPECT_EQ(painter.clip(), (Rect { 0, 0, 8, 8 }));
+    }
+    EXPECT_EQ(painter.clip(), (Rect { -6, 0, 20, 16 }));
+    EXPECT_EQ(sdlClip(canvas), (Rect { 14, 4, 4, 4 }));
 }
 
 TEST(Painter, RectanglesInColourAndAlpha)

@@ -82,7 +82,7 @@ TEST(Surface, DetachHandsTheReferenceToTheCaller)
     EXPECT_EQ(detached->refcount, 2);
     SDL_FreeSurface(detached);
     EXPECT_EQ(keeper.surface()->refcount, 1);
-    keeper.resize(5, 5, 0);
+    keeper.resize(5, 5, ResizeMode::Crop);
     EXPECT_EQ(keeper.width(), 5);
 
     // Detached and passed on: the new holder owns that one reference.
@@ -96,10 +96,10 @@ TEST(Surface, DetachHandsTheReferenceToTheCaller)
 TEST(Surface, ResizeCreatesCropsAndScales)
 {
     Surface fresh;
-    fresh.resize(0, 5, 0);
-    fresh.resize(5, -1, 1);
+    fresh.resize(0, 5, ResizeMode::Crop);
+    fresh.resize(5, -1, ResizeMode::Scale);
     EXPECT_EQ(fresh.surface(), nullptr);
-    fresh.resize(7, 3, 9);
+    fresh.resize(7, 3, static_cast<ResizeMode>(9));
     ASSERT_NE(fresh.surface(), nullptr);
     const SDL_PixelFormat* format = fresh.surface()->format;
     EXPECT_EQ(format->BitsPerPixel, 32);
@@ -109,15 +109,16 @@ TEST(Surface, ResizeCreatesCropsAndScales)
     EXPECT_EQ(format->Amask, 0xFF000000u);
 
     SDL_Surface* before = fresh.surface();
-    fresh.resize(7, 3, 0);
+    fresh.resize(7, 3, ResizeMode::Crop);
     EXPECT_EQ(fresh.surface(), before);
-    fresh.resize(9, 9, 2);
+    // A mode that is neither crop nor scale leaves an existing surface alone.
+    fresh.resize(9, 9, static_cast<ResizeMode>(2));
     EXPECT_EQ(fresh.surface(), before);
 
     // Smaller: the top-left part is kept exactly, whatever the old alpha setting was.
     Surface big(canvasWithPattern(200, 200));
     big.setAlpha(100);
-    big.resize(100, 50, 0);
+    big.resize(100, 50, ResizeMode::Crop);
     ASSERT_EQ(big.width(), 100);
     ASSERT_EQ(big.height(), 50);
     EXPECT_EQ(big.surface()->flags & SDL_SRCALPHA, 0u);
@@ -129,7 +130,7 @@ TEST(Surface, ResizeCreatesCropsAndScales)
 
     // Larger: the new area is zero pixels.
     Surface small(canvasWithPattern(50, 50));
-    small.resize(100, 50, 0);
+    small.resize(100, 50, ResizeMode::Crop);
     EXPECT_EQ(rgbaAt(small.surface(), 49, 49), (Rgba { 49, 49, 98, 255 }));
     EXPECT_EQ(pixelAt(small.surface(), 50, 0), 0u);
     EXPECT_EQ(pixelAt(small.surface(), 99, 49), 0u);
@@ -137,14 +138,14 @@ TEST(Surface, ResizeCreatesCropsAndScales)
     // Scaled: exactly the size asked for, even where the factor is not exact in binary.
     // (7 times 61/7 comes out just below 61, and 11 times 15/11 just below 15.)
     Surface scaled(canvasWithPattern(7, 11));
-    scaled.resize(61, 15, 1);
+    scaled.resize(61, 15, ResizeMode::Scale);
     EXPECT_EQ(scaled.width(), 61);
     EXPECT_EQ(scaled.height(), 15);
     EXPECT_NE(scaled.surface()->flags & SDL_SRCALPHA, 0u);
     Surface shared(canvasWithPattern(10, 10));
     Surface other;
     other.share(shared);
-    shared.resize(20, 20, 1);
+    shared.resize(20, 20, ResizeMode::Scale);
     EXPECT_EQ(other.width(), 10);
     EXPECT_EQ(shared.width(), 20);
 }
@@ -158,7 +159,7 @@ TEST(Surface, ResizeOfOtherFormatsCopiesExactly)
     SDL_SetColorKey(paletted.get(), SDL_SRCCOLORKEY, 0);
     ++paletted->refcount;
     Surface holder(paletted.get());
-    holder.resize(4, 1, 0);
+    holder.resize(4, 1, ResizeMode::Crop);
     EXPECT_EQ(rgbaAt(holder.surface(), 0, 0), (Rgba { 60, 195, 2, 255 }));
     EXPECT_EQ(rgbaAt(holder.surface(), 1, 0), (Rgba { 0, 255, 0, 255 }));
     EXPECT_EQ(pixelAt(holder.surface(), 3, 0), 0u);

@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # A temporary file left by an interrupted bake must not survive into the pack.
 mkdir -p "$work/first"
-echo "half a sound" > "$work/first/match.wav.tmp"
+echo "half a sound" > "$work/first/match.wav.tmp.4242.0"
 start=$(date +%s.%N)
 "$baker" "$work/first"
 end=$(date +%s.%N)

@@ -436,14 +436,17 @@ TEST(ArtBakeInput, MissingDescriptionsFailWithoutWritingPictures)
 
 TEST(ArtBakeInput, RebakingClearsTemporaryFilesOfAnInterruptedBake)
 {
-    // The data tool packs every file of the folder, so a ".NAME.part" left behind by an
-    // interrupted bake must not survive the next one.
+    // The data tool packs every file of the folder, so a temporary file left behind by an
+    // interrupted bake must not survive the next one. Another baker's, which may be on
+    // its way in the same folder, stays.
     char pattern[] = "/tmp/quillory-art-part-XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern));
     std::string out = pattern;
-    ASSERT_EQ(run("echo half > '" + out + "/.classic_front.png.part'"), 0);
+    ASSERT_EQ(run("echo half > '" + out + "/classic_front.png.tmp.4242.0'"), 0);
+    ASSERT_EQ(run("echo half > '" + out + "/match.wav.tmp.4243.0'"), 0);
     EXPECT_EQ(run("'" + baker + "' --data '" + artSources + "' '" + out + "' 2>/dev/null"), 0);
-    EXPECT_NE(run("ls -a '" + out + "' | grep -q part"), 0);
+    EXPECT_NE(run("ls -a '" + out + "' | grep -q classic_front.png.tmp"), 0);
+    EXPECT_EQ(run("test -e '" + out + "/match.wav.tmp.4243.0'"), 0);
     run("rm -rf '" + out + "'");
 }
 

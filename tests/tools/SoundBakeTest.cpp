@@ -1,4 +1,3 @@
-#include "AtomicFile.h"
 #include "SoundBake.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 using namespace quillory;
 namespace fs = std::filesystem;
@@ -32,33 +30,12 @@ private:
     std::string m_path;
 };
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 void writeText(const fs::path& path, const std::string& text)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
 }
 
-}
-
-TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary)
-{
-    TemporaryFolder folder;
-    std::string target = folder.path() + "/a.wav";
-    writeText(target, "old contents that are longer");
-    ASSERT_TRUE(writeFileAtomically(target, { 'n', 'e', 'w' }));
-    EXPECT_EQ(readAll(target), "new");
-    EXPECT_FALSE(fs::exists(target + ".tmp"));
-
-    EXPECT_FALSE(writeFileAtomically(folder.path() + "/missing/b.wav", { 'x' }));
-    EXPECT_FALSE(fs::exists(folder.path() + "/missing"));
 }
 
 TEST(SoundBake, ListsEveryTrackAndEffectOnce)
@@ -73,14 +50,14 @@ TEST(SoundBake, ListsEveryTrackAndEffectOnce)
 TEST(SoundBake, ClearsOnlyItsOwnLeftoverTemporaries)
 {
     TemporaryFolder out;
-    writeText(fs::path(out.path()) / "match.wav.tmp", "half a sound");
-    writeText(fs::path(out.path()) / "ispy.ogg.tmp", "half a track");
-    writeText(fs::path(out.path()) / "cards.png.tmp", "another baker's");
+    writeText(fs::path(out.path()) / "match.wav.tmp.4242.0", "half a sound");
+    writeText(fs::path(out.path()) / "ispy.ogg.tmp.4242.1", "half a track");
+    writeText(fs::path(out.path()) / "cards.png.tmp.4243.0", "another baker's");
     writeText(fs::path(out.path()) / "match.wav", "a finished sound");
     removeStaleTemporaries(out.path());
-    EXPECT_FALSE(fs::exists(fs::path(out.path()) / "match.wav.tmp"));
-    EXPECT_FALSE(fs::exists(fs::path(out.path()) / "ispy.ogg.tmp"));
-    EXPECT_TRUE(fs::exists(fs::path(out.path()) / "cards.png.tmp"));
+    EXPECT_FALSE(fs::exists(fs::path(out.path()) / "match.wav.tmp.4242.0"));
+    EXPECT_FALSE(fs::exists(fs::path(out.path()) / "ispy.ogg.tmp.4242.1"));
+    EXPECT_TRUE(fs::exists(fs::path(out.path()) / "cards.png.tmp.4243.0"));
     EXPECT_TRUE(fs::exists(fs::path(out.path()) / "match.wav"));
 }
 

@@ -8,8 +8,7 @@
 #include "xui/Document.h"
 #include "xui/EditBox.h"
 #include "xui/Finder.h"
-#include "xui/InvalidationTraversal.h"
-#include "xui/RenderTraversal.h"
+#include "xui/FramePasses.h"
 #include "xui/XuiLoader.h"
 
 #include <SDL/SDL.h>
@@ -61,16 +60,14 @@ TEST(Cursor, FollowsTheMouseByTheHotSpotAndRedrawsEveryFrame)
     // The mouse did not move: no invalidation, but the cursor asks to be drawn again.
     cursor->followMouse(100, 50);
     EXPECT_FALSE(document.hasInvalidAreas());
-    InvalidationTraversal().run(&document);
+    runInvalidationPass(document);
     ASSERT_EQ(document.invalidAreaList().count(), 1u);
     EXPECT_EQ(document.invalidAreaList().at(0), (Rect { 94, 50, 16, 16 }));
 
     // It draws its first shape's whole texture at its place, over any clip.
     Surface canvas(Surface::createCanvas(800, 600));
     SDL_FillRect(canvas.surface(), nullptr, 0);
-    Painter painter(canvas);
-    painter.setClip({ 0, 0, 800, 600 });
-    RenderTraversal(painter).run(&document);
+    runRenderPass(document, canvas);
     EXPECT_EQ(canvas.channelAt(94, 50, 0), 255);
     EXPECT_EQ(canvas.channelAt(109, 65, 0), 255);
     EXPECT_EQ(canvas.channelAt(93, 50, 0), 0);

@@ -4,7 +4,7 @@
 #include "platform/Surface.h"
 #include "xui/Container.h"
 #include "xui/Document.h"
-#include "xui/InvalidationTraversal.h"
+#include "xui/FramePasses.h"
 #include "xui/RenderTraversal.h"
 
 #include <SDL/SDL.h>
@@ -61,12 +61,9 @@ struct Scene {
 
     void frame()
     {
-        InvalidationTraversal().run(&document);
-        if (!document.hasInvalidAreas())
-            return;
-        Painter painter(canvas);
-        painter.setClip(RectList::Canvas);
-        RenderTraversal(painter).run(&document);
+        runInvalidationPass(document);
+        if (document.hasInvalidAreas())
+            runRenderPass(document, canvas);
     }
 };
 

@@ -3,7 +3,6 @@
 
 #include "RectPrinting.h"
 #include "TestPng.h"
-#include "platform/Painter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Button.h"
@@ -12,11 +11,9 @@
 #include "xui/EventTraversal.h"
 #include "xui/Finder.h"
 #include "xui/Frame.h"
+#include "xui/FramePasses.h"
 #include "xui/HitTester.h"
 #include "xui/Image.h"
-#include "xui/InvalidationTraversal.h"
-#include "xui/RenderTraversal.h"
-#include "xui/UpdateTraversal.h"
 #include "xui/XuiLoader.h"
 
 #include <SDL/SDL.h>
@@ -107,13 +104,10 @@ protected:
 
     void frame()
     {
-        UpdateTraversal(0.033f).run(m_document.get());
-        InvalidationTraversal().run(m_document.get());
-        if (!m_document->hasInvalidAreas())
-            return;
-        Painter painter(m_canvas);
-        painter.setClip(RectList::Canvas);
-        RenderTraversal(painter).run(m_document.get());
+        runUpdatePass(*m_document, 0.033f);
+        runInvalidationPass(*m_document);
+        if (m_document->hasInvalidAreas())
+            runRenderPass(*m_document, m_canvas);
     }
 
     Colour at(int x, int y) const

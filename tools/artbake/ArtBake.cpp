@@ -12,10 +12,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace quillory {
 
@@ -29,21 +27,6 @@ bool loadDescription(Description& description, const std::string& dataFolder, co
     return false;
 }
 
-// Removes the temporary files an interrupted bake may have left (".NAME.part"), so the
-// data tool, which packs every file of the folder, never packs one.
-void removeStaleParts(const std::string& folder)
-{
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name.size() > 6 && name[0] == '.' && name.compare(name.size() - 5, 5, ".part") == 0)
-            unlink((folder + "/" + name).c_str());
-    }
-    closedir(dir);
-}
-
 }
 
 bool bakeArt(const std::string& dataFolder, const std::string& outputFolder)
@@ -52,7 +35,6 @@ bool bakeArt(const std::string& dataFolder, const std::string& outputFolder)
         std::fprintf(stderr, "quillory-bake-art: cannot create %s\n", outputFolder.c_str());
         return false;
     }
-    removeStaleParts(outputFolder);
     Description fonts, designs, chapters, screen;
     if (!loadDescription(fonts, dataFolder, "fonts.txt") || !loadDescription(designs, dataFolder, "cardsets.txt")
         || !loadDescription(chapters, dataFolder, "chapters.txt") || !loadDescription(screen, dataFolder, "screen.txt"))
@@ -81,6 +63,9 @@ bool bakeArt(const std::string& dataFolder, const std::string& outputFolder)
     ok = BrandBaker(screen, library, writer).bake(screenFragment) && ok;
     writer.writeText(screenFragment, "art_screen.xui");
 
+    // Only now are the names of all the pictures known whose leftovers an interrupted bake
+    // may have left behind.
+    writer.removeLeftoverTemporaries();
     return ok && writer.failures() == 0;
 }
 

@@ -1,10 +1,12 @@
 #include "ImageWriter.h"
 
+#include "platform/AtomicFile.h"
+
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <jpeglib.h>
 #include <png.h>
-#include <unistd.h>
 #include <vector>
 
 namespace quillory {
@@ -25,11 +27,11 @@ ImageWriter::ImageWriter(std::string folder)
 {
 }
 
-bool ImageWriter::commit(const std::string& temporary, const std::string& name, bool written)
+bool ImageWriter::commit(const std::string& name, const std::vector<uint8_t>& bytes, bool encoded)
 {
-    if (written && std::rename(temporary.c_str(), (m_folder + "/" + name).c_str()) == 0)
+    m_names.push_back(name);
+    if (encoded && writeFileAtomically(m_folder + "/" + name, bytes))
         return true;
-    std::remove(temporary.c_str());
     std::fprintf(stderr, "quillory-bake-art: could not write %s/%s\n", m_folder.c_str(), name.c_str());
     ++m_failures;
     return false;
@@ -82,9 +84,17 @@ bool isOpaque(const uint8_t* data, int stride, int width, int height)
     return true;
 }
 
+void appendToBytes(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    bytes->insert(bytes->end(), data, data + length);
+}
+
+void flushNothing(png_structp) { }
+
 // libpng reports errors by long-jumping out of the writing call; nothing with a destructor
-// may live between setjmp and the write, so the rows are prepared by the caller.
-bool encodePng(FILE* file, const std::vector<png_byte>& pixels, int width, int height, bool withAlpha)
+// may live between setjmp and the write, so the rows and the output are the caller's.
+bool encodePng(std::vector<uint8_t>& out, const std::vector<png_byte>& pixels, int width, int height, bool withAlpha)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png)
@@ -99,7 +109,7 @@ bool encodePng(FILE* file, const std::vector<png_byte>& pixels, int width, int h
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &out, appendToBytes, flushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
         withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -117,9 +127,9 @@ bool encodePng(FILE* file, const std::vector<png_byte>& pixels, int width, int h
 
 bool ImageWriter::writePng(const Canvas& canvas, const std::string& name)
 {
-    std::string temporary = m_folder + "/." + name + ".part";
+    std::vector<uint8_t> bytes;
     if (!canvas.ok())
-        return commit(temporary, name, false);
+        return commit(name, bytes, false);
     cairo_surface_flush(canvas.surface());
     const uint8_t* data = cairo_image_surface_get_data(canvas.surface());
     int stride = cairo_image_surface_get_stride(canvas.surface());
@@ -132,21 +142,12 @@ bool ImageWriter::writePng(const Canvas& canvas, const std::string& name)
         auto words = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         unpremultiplyRow(words, width, withAlpha, pixels.data() + static_cast<size_t>(y) * rowBytes);
     }
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return commit(temporary, name, false);
-    bool written = encodePng(file, pixels, width, height, withAlpha);
-    written = std::fflush(file) == 0 && !std::ferror(file) && written;
-    written = (std::fclose(file) == 0) && written;
-    return commit(temporary, name, written);
+    bool encoded = encodePng(bytes, pixels, width, height, withAlpha);
+    return commit(name, bytes, encoded);
 }
 
 bool ImageWriter::writeJpeg(const Canvas& canvas, const std::string& name, int quality)
 {
-    std::string temporary = m_folder + "/." + name + ".part";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return commit(temporary, name, false);
     cairo_surface_flush(canvas.surface());
     const uint8_t* data = cairo_image_surface_get_data(canvas.surface());
     int stride = cairo_image_surface_get_stride(canvas.surface());
@@ -155,7 +156,10 @@ bool ImageWriter::writeJpeg(const Canvas& canvas, const std::string& name, int q
     jpeg_error_mgr errors {};
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
+    // The encoder allocates the output with malloc and grows it as it goes.
+    unsigned char* output = nullptr;
+    unsigned long outputSize = 0;
+    jpeg_mem_dest(&info, &output, &outputSize);
     info.image_width = static_cast<JDIMENSION>(canvas.width());
     info.image_height = static_cast<JDIMENSION>(canvas.height());
     info.input_components = 3;
@@ -178,20 +182,20 @@ bool ImageWriter::writeJpeg(const Canvas& canvas, const std::string& name, int q
     }
     jpeg_finish_compress(&info);
     jpeg_destroy_compress(&info);
-    bool written = std::fflush(file) == 0 && !std::ferror(file);
-    written = (std::fclose(file) == 0) && written;
-    return commit(temporary, name, written);
+    const bool encoded = output != nullptr;
+    std::vector<uint8_t> bytes(output, output + outputSize);
+    std::free(output);
+    return commit(name, bytes, encoded);
 }
 
 bool ImageWriter::writeText(const std::string& text, const std::string& name)
 {
-    std::string temporary = m_folder + "/." + name + ".part";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return commit(temporary, name, false);
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = (std::fclose(file) == 0) && written;
-    return commit(temporary, name, written);
+    return commit(name, std::vector<uint8_t>(text.begin(), text.end()), true);
+}
+
+void ImageWriter::removeLeftoverTemporaries() const
+{
+    quillory::removeLeftoverTemporaries(m_folder, m_names);
 }
 
 }

@@ -2,12 +2,15 @@
 
 #include "Canvas.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quillory {
 
-// Writes finished pictures into the pack folder. Each file is written to a temporary name
-// beside its target and renamed over it, so an interrupted bake never leaves half a file.
+// Writes finished pictures into the pack folder. Each file is encoded in memory and replaced
+// atomically (a temporary file beside it, renamed over it), so an interrupted bake never
+// leaves half a file.
 class ImageWriter {
 public:
     explicit ImageWriter(std::string folder);
@@ -20,13 +23,20 @@ public:
     // A text file (the xui fragments and the read-me of the pack).
     bool writeText(const std::string& text, const std::string& name);
 
+    // Deletes the temporary files that an interrupted bake left for the files this writer
+    // was asked to write. The data tool packs every file of the folder, so none may stay;
+    // the other bakers' files, which they may be writing right now, are left alone.
+    void removeLeftoverTemporaries() const;
+
     const std::string& folder() const { return m_folder; }
     int failures() const { return m_failures; }
 
 private:
-    bool commit(const std::string& temporary, const std::string& name, bool written);
+    // Writes `bytes` as the file `name` when `encoded`; counts and reports a failure.
+    bool commit(const std::string& name, const std::vector<uint8_t>& bytes, bool encoded);
 
     std::string m_folder;
+    std::vector<std::string> m_names;
     int m_failures { 0 };
 };
 

@@ -10,12 +10,10 @@
 #include "platform/Painter.h"
 #include "xui/Container.h"
 #include "xui/EventTraversal.h"
+#include "xui/FramePasses.h"
 #include "xui/Image.h"
-#include "xui/InvalidationTraversal.h"
 #include "xui/Label.h"
 #include "xui/PointerPosition.h"
-#include "xui/RenderTraversal.h"
-#include "xui/UpdateTraversal.h"
 
 #include <climits>
 
@@ -87,11 +85,7 @@ void LevelReplay::makeOpaque(CardSet& design)
 
 void LevelReplay::frame()
 {
-    UpdateTraversal(kFrameSeconds).run(&m_document);
-    InvalidationTraversal().run(&m_document);
-    Painter painter(m_canvas);
-    painter.setClip({ 0, 0, kCanvasWidth, kCanvasHeight });
-    RenderTraversal(painter).run(&m_document);
+    runFramePasses(m_document, m_canvas, kFrameSeconds);
     ++m_frames;
 }
 

@@ -10,15 +10,12 @@
 #include "cards/CardPile.h"
 #include "cards/CardSet.h"
 #include "cards/LevelInstaller.h"
-#include "platform/Painter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Document.h"
 #include "xui/Finder.h"
-#include "xui/InvalidationTraversal.h"
+#include "xui/FramePasses.h"
 #include "xui/RectList.h"
-#include "xui/RenderTraversal.h"
-#include "xui/UpdateTraversal.h"
 #include "xui/XuiLoader.h"
 
 #include <SDL.h>
@@ -71,17 +68,12 @@ int main(int argc, char** argv)
             pile->deal();
         // Enough frames for the free cards' turn-over and the stock's deal to finish.
         for (int frame = 0; frame < 40; ++frame)
-            UpdateTraversal(0.033f).run(&screen);
+            runUpdatePass(screen, 0.033f);
 
         Surface canvas(Surface::createCanvas(800, 600));
         SDL_FillRect(canvas.surface(), nullptr, SDL_MapRGBA(canvas.surface()->format, 40, 96, 56, 255));
         screen.invalidateAll();
-        InvalidationTraversal().run(&screen);
-        {
-            Painter painter(canvas);
-            painter.setClip(RectList::Canvas);
-            RenderTraversal(painter).run(&screen);
-        }
+        runDrawPasses(screen, canvas);
         SDL_SetClipRect(canvas.surface(), nullptr);
         const bool written = SDL_SaveBMP(canvas.surface(), argv[3]) == 0;
         LevelInstaller::uninstall(*board, *level);

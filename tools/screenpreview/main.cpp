@@ -7,19 +7,16 @@
 // button, a matches label as a label), so the picture shows the positions and pictures the
 // document gives them.
 
-#include "platform/Painter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Container.h"
 #include "xui/Document.h"
 #include "xui/Finder.h"
+#include "xui/FramePasses.h"
 #include "xui/Image.h"
-#include "xui/InvalidationTraversal.h"
 #include "xui/Label.h"
 #include "xui/RectList.h"
-#include "xui/RenderTraversal.h"
 #include "xui/Score.h"
-#include "xui/UpdateTraversal.h"
 #include "xui/XuiLoader.h"
 
 #include <SDL.h>
@@ -149,13 +146,7 @@ int main(int argc, char** argv)
     Surface canvas(Surface::createCanvas(800, 600));
     SDL_FillRect(canvas.surface(), nullptr, SDL_MapRGBA(canvas.surface()->format, 0, 0, 0, 255));
     document->invalidateAll();
-    UpdateTraversal(0.0f).run(document.get());
-    InvalidationTraversal().run(document.get());
-    {
-        Painter painter(canvas);
-        painter.setClip(RectList::Canvas);
-        RenderTraversal(painter).run(document.get());
-    }
+    runFramePasses(*document, canvas, 0.0f);
     SDL_SetClipRect(canvas.surface(), nullptr);
     if (SDL_SaveBMP(canvas.surface(), argv[2]) != 0) {
         std::fprintf(stderr, "quillory-preview-screen: cannot write %s\n", argv[2]);

@@ -1,11 +1,11 @@
 #include "SoundBake.h"
 
-#include "AtomicFile.h"
 #include "EffectCatalogue.h"
 #include "FluidRenderer.h"
 #include "OggEncoder.h"
 #include "ScoreParser.h"
 #include "WavEncoder.h"
+#include "platform/AtomicFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -124,8 +124,7 @@ std::vector<std::string> bakedFileNames()
 
 void removeStaleTemporaries(const std::string& outputDir)
 {
-    for (const std::string& name : bakedFileNames())
-        std::remove((outputDir + "/" + name + ".tmp").c_str());
+    removeLeftoverTemporaries(outputDir, bakedFileNames());
 }
 
 bool bakeAll(const BakeOptions& options, std::vector<BakedFile>& baked, std::string& error)

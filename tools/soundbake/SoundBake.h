@@ -27,7 +27,7 @@ const std::vector<std::string>& musicTrackNames();
 std::vector<std::string> bakedFileNames();
 
 // Deletes the temporary files an interrupted bake may have left beside its outputs
-// ("match.wav.tmp"), so that they never end up in the data pack. Other files are left alone.
+// ("match.wav.tmp.812.0"), so that they never end up in the data pack. Other files are left alone.
 void removeStaleTemporaries(const std::string& outputDir);
 
 // Renders and writes every music track and sound effect. On any fault it gives the first

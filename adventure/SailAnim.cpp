@@ -32,12 +32,6 @@ namespace {
 
 }
 
-const std::array<SailAnim::Waypoint, SailAnim::WaypointCount> SailAnim::waypoints { {
-    { 233, 211 }, { 262, 222 }, { 284, 244 }, { 302, 270 }, { 317, 302 }, { 331, 339 },
-    { 348, 375 }, { 371, 412 }, { 397, 442 }, { 431, 465 }, { 465, 474 }, { 498, 473 },
-    { 525, 465 }, { 555, 448 }, { 573, 429 }, { 582, 409 }, { 591, 378 }, { 594, 350 },
-} };
-
 const ElementClass SailAnim::elementClass { "kx", "sailanim", SailAnim::Kind, createElement<SailAnim>,
     applySailAnimAttributes };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adventure/SailWaypoints.h"
 #include "xui/Container.h"
 #include "xui/ElementClass.h"
 
@@ -33,11 +34,8 @@ public:
     static constexpr float TitleFadeSeconds = 1.75f;
     static constexpr float ClosingFadeSeconds = 2.0f;
 
-    struct Waypoint {
-        int32_t x;
-        int32_t y;
-    };
-    static const std::array<Waypoint, WaypointCount> waypoints;
+    using Waypoint = SailWaypoint;
+    static constexpr const std::array<Waypoint, WaypointCount>& waypoints = kSailWaypoints;
 
     SailAnim();
 

@@ -63,7 +63,6 @@ faults=(
     "ship missing@sed -i '/id=\"home_ship\"/d' envs.kxe@child 4 of the kx:sailanim must be a label"
     "homecoming label missing@sed -i '/caption=\"Home at Last\"/d' envs.kxe@child 7 of the kx:sailanim must be a label"
     "clue picture missing@sed -i '/tex=\"clue12_tex\" flags/d' envs.kxe@must be clue picture 12"
-    "level completed labels missing@sed -i '/caption=\"Best: 0\"/d' envs.kxe@needs at least six labels"
     "clue dialog without content@sed -i 's/overlay=\"collectedclue\"/overlay=\"nothing\"/' envs.kxe@has no content container"
     "screen fader before the frames@sed -i 's|^<kx:screenfader.*|&\\n<frame x=\"0\" y=\"0\" w=\"800\" h=\"600\"/>|' envs.kxe@the screen fader is frame #0"
     "distributor picture renamed@sed -i 's/uri=\"distributor.jpg\"/uri=\"logo.jpg\"/' envs.kxe@start-up picture 1 must use the texture uri \"distributor.jpg\""

@@ -4,6 +4,8 @@
 
 namespace quillory {
 
+class Widget;
+
 // What the framework's widgets ask of the Application that owns them. The Application
 // implements it and hands itself to the edit box, the list box and the volume sliders of
 // the dialogs it prepares; widgets without one do nothing.
@@ -21,6 +23,9 @@ public:
     virtual void previewSoundVolume(int volume) = 0;
     // The stage being played, 0 to 74 (75 once the route is finished).
     virtual int32_t currentStage() const = 0;
+    // Sets each button directly inside `container` to hover or normal by where the pointer
+    // is now, for a panel that has just appeared under it or gone. Nothing by default.
+    virtual void refreshHover(Widget* container) { (void)container; }
 };
 
 }

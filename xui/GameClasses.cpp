@@ -1,7 +1,11 @@
+#include "adventure/CollectedClueDialog.h"
 #include "adventure/Environment.h"
 #include "adventure/Environments.h"
 #include "adventure/LevelArea.h"
+#include "adventure/LevelCompletedDialog.h"
 #include "adventure/LevelNoLabel.h"
+#include "adventure/Map.h"
+#include "adventure/SailAnim.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
@@ -72,6 +76,10 @@ const std::vector<const ElementClass*>& gameElementClasses()
         &Environments::elementClass,
         &LevelArea::elementClass,
         &LevelNoLabel::elementClass,
+        &Map::elementClass,
+        &SailAnim::elementClass,
+        &LevelCompletedDialog::elementClass,
+        &CollectedClueDialog::elementClass,
 
         // End of adventure.
 

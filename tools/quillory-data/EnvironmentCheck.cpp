@@ -70,6 +70,9 @@ void EnvironmentCheck::run()
     checkCardScreen();
     checkChapters();
     checkFaderAndFrames();
+    checkMap();
+    checkHomecoming();
+    checkStageDialogs();
 }
 
 void EnvironmentCheck::problem(const Node* node, const std::string& text)
@@ -322,6 +325,85 @@ void EnvironmentCheck::checkFaderAndFrames()
         if (frame->integer("x") != 0 || frame->integer("y") != 0 || frame->integer("w") != 800
             || frame->integer("h") != 600)
             problem(frame, "frame #" + std::to_string(n) + " must cover the whole screen (0, 0, 800, 600)");
+    }
+}
+
+}
+
+namespace quillory {
+
+EnvironmentCheck::Node* EnvironmentCheck::requiredChild(Node* parent, size_t index, ElementKind kind,
+    const std::string& what)
+{
+    Node* child = parent->at(index);
+    if (!child || !child->isKindOf(kind)) {
+        problem(child ? child : parent, "child " + std::to_string(index) + " of the " + parent->tag + " must be " + what);
+        return nullptr;
+    }
+    return child;
+}
+
+void EnvironmentCheck::checkMap()
+{
+    Node* map = required(139, "kx:map (the adventure map)");
+    if (!map)
+        return;
+    requiredChild(map, 0, 8, "the background image");
+    for (size_t dot = 1; dot <= 75; ++dot)
+        requiredChild(map, dot, 8, "path dot " + std::to_string(dot) + " (an image)");
+    requiredChild(map, 76, 8, "the player marker (an image)");
+    requiredChild(map, 78, 8, "the eye spy marker (an image)");
+    requiredChild(map, 79, 8, "the first-visit picture (an image)");
+    for (size_t label = 81; label <= 86; ++label)
+        requiredChild(map, label, 9, "a first-visit label");
+    requiredChild(map, 88, 3, "a button");
+    requiredChild(map, 89, 3, "the button shown at the end of the route");
+    for (const char* attribute : { "playerfont", "markersound", "scrollsfx" })
+        if (map->attribute(attribute).empty())
+            problem(map, std::string("the map has no ") + attribute);
+}
+
+void EnvironmentCheck::checkHomecoming()
+{
+    Node* sail = required(154, "kx:sailanim (the homecoming)");
+    if (!sail)
+        return;
+    requiredChild(sail, 1, 8, "the ship (an image)");
+    if (!sail->at(2))
+        problem(sail, "the kx:sailanim has no child 2 (hidden at the start)");
+    for (size_t label : { 3, 4, 6, 7 })
+        requiredChild(sail, label, 9, "a label");
+    for (const char* attribute : { "sfxsucccess", "sfxtheend" })
+        if (sail->attribute(attribute).empty())
+            problem(sail, std::string("the kx:sailanim has no ") + attribute);
+}
+
+void EnvironmentCheck::checkStageDialogs()
+{
+    auto contentOf = [this](Node* dialog) -> Node* {
+        auto found = dialog->references.find("overlay");
+        Node* content = found == dialog->references.end() ? nullptr : found->second;
+        if (!content || !content->isKindOf(5)) {
+            problem(dialog, "the " + dialog->tag + " has no content container (\"overlay\")");
+            return nullptr;
+        }
+        return content;
+    };
+    if (Node* completed = required(134, "kx:levelcompleteddialog")) {
+        // A dialog written without its content yet leaves the game's interim flow on.
+        if (Node* content = completed->has("overlay") ? contentOf(completed) : nullptr) {
+            if (DocumentModel::findAllBelow(content, 9).size() < 6 || std::count_if(content->list.begin(),
+                    content->list.end(), [](Node* child) { return child->isKindOf(9); }) < 6)
+                problem(content, "the level completed dialog's content needs at least six labels");
+        }
+    }
+    if (Node* clue = required(109, "kx:collectedcluedialog")) {
+        if (Node* content = contentOf(clue)) {
+            for (size_t item = 1; item <= 12; ++item)
+                requiredChild(content, item, 8, "clue picture " + std::to_string(item) + " (an image)");
+            if (std::none_of(content->list.begin(), content->list.end(), [](Node* child) { return child->isKindOf(9); }))
+                problem(content, "the collected clue dialog's content has no label for the clue's words");
+        }
     }
 }
 

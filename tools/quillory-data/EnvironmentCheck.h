@@ -32,6 +32,11 @@ private:
     void checkControls(Node* levelArea, Node* layout);
     void checkPanels(Node* levelArea);
     void checkFaderAndFrames();
+    void checkMap();
+    void checkHomecoming();
+    void checkStageDialogs();
+    // Child `index` of `parent` must answer `kind`; reports `what` otherwise.
+    Node* requiredChild(Node* parent, size_t index, ElementKind kind, const std::string& what);
 
     void problem(const Node* node, const std::string& text);
     // The first element of `kind`, or a problem naming `what` and null.

@@ -1,4 +1,8 @@
 // quillory-preview-screen PACK OUT.bmp [CHAPTER] [--paused | --cleared]
+// quillory-preview-screen PACK OUT.bmp map STAGE [--first-visit | --travel FRAMES]
+// quillory-preview-screen PACK OUT.bmp level-completed
+// quillory-preview-screen PACK OUT.bmp collected-clue CLUE
+// quillory-preview-screen PACK OUT.bmp homecoming
 //
 // Renders the card screen of the pack's environment document at 800x600 with the game's
 // loader and render pass, dressed in one chapter's table, plate and card backs, with a few
@@ -7,8 +11,17 @@
 // button, a matches label as a label), so the picture shows the positions and pictures the
 // document gives them.
 
+#include "adventure/CollectedClueDialog.h"
+#include "adventure/LevelArea.h"
+#include "adventure/LevelCompletedDialog.h"
+#include "adventure/Map.h"
+#include "adventure/MapProfile.h"
+#include "adventure/SailAnim.h"
+#include "adventure/StageCompleteTexts.h"
+#include "platform/Painter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
+#include "xui/Button.h"
 #include "xui/Container.h"
 #include "xui/Document.h"
 #include "xui/Finder.h"
@@ -71,6 +84,115 @@ std::string previewText(std::string text)
     return text;
 }
 
+// Stands in for the player's profile on the map: a stage and nothing else.
+struct PreviewProfile : MapProfile {
+    int32_t stage() const override { return currentStage; }
+    void setTextFont(Font*) override { }
+    int32_t currentStage { 0 };
+};
+
+void runFrames(Document& document, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        runUpdatePass(document, 0.033f);
+}
+
+// Shows the map at `stage` as the game does when a profile is loaded there.
+Map* showMap(Document& document, PreviewProfile& profile, int32_t stage)
+{
+    auto* map = Finder::findFirst<Map>(&document);
+    if (!map)
+        return nullptr;
+    map->setFlags(FlagsVisible, true);
+    profile.currentStage = stage;
+    map->setProfile(&profile);
+    map->setStage(stage, true);
+    return map;
+}
+
+void showContent(GameDialog* dialog)
+{
+    if (dialog && dialog->content())
+        dialog->content()->setFlags(FlagsVisible, true);
+}
+
+// The route's screens and dialogs; false when the document lacks what was asked for.
+bool prepareRouteScreen(Document& document, const std::string& screen, int argc, char** argv, PreviewProfile& profile,
+    Container* layout)
+{
+    const int number = argc > 4 ? std::atoi(argv[4]) : 0;
+    if (screen == "map") {
+        Map* map = showMap(document, profile, number);
+        if (!map)
+            return false;
+        const std::string option = argc > 5 ? argv[5] : "";
+        if (option == "--first-visit") {
+            for (int32_t child : { 79, 81, 82, 83, 84, 85, 86 })
+                if (Widget* widget = map->childAt(child))
+                    widget->setFlags(FlagsVisible, true);
+        } else if (option == "--travel") {
+            // The profile has just moved on: the marker travels for the frames given.
+            profile.currentStage = number + 1;
+            map->revealDots();
+            runFrames(document, argc > 6 ? std::atoi(argv[6]) : 15);
+        } else {
+            runFrames(document, 3);
+        }
+        return true;
+    }
+    if (screen == "level-completed") {
+        // The card screen stays drawn under the dialog.
+        layout->setFlags(FlagsVisible, true);
+        if (Element* area = layout->parent())
+            area->setFlags(FlagsVisible, true);
+        auto* dialog = Finder::findFirst<LevelCompletedDialog>(&document);
+        if (!dialog || !dialog->content())
+            return false;
+        showContent(dialog);
+        const std::string lines[] = { timeLine(187.4f), scoreLine(1234567), bestTimeLine(154), bestScoreLine(1250300) };
+        int label = 0;
+        for (Widget* child : static_cast<Container*>(dialog->content())->children()) {
+            if (!child->isKindOf(Label::Kind))
+                continue;
+            if (label >= 2 && label < 6)
+                static_cast<Label*>(child)->setCaption(lines[label - 2]);
+            ++label;
+        }
+        return true;
+    }
+    if (screen == "collected-clue") {
+        auto* dialog = Finder::findFirst<CollectedClueDialog>(&document);
+        if (!dialog || !dialog->content())
+            return false;
+        const int clue = number < 1 || number > 12 ? 1 : number;
+        // The scene behind is not in this document yet; the map stands in for it.
+        showMap(document, profile, 0);
+        showContent(dialog);
+        auto* content = static_cast<Container*>(dialog->content());
+        for (int item = 1; item <= 12; ++item)
+            if (Widget* picture = content->childAt(item))
+                picture->setFlags(FlagsVisible, item == clue);
+        dialog->setLabelText(collectedClueLine(clue));
+        return true;
+    }
+    if (screen == "homecoming") {
+        auto* sail = Finder::findFirst<SailAnim>(&document);
+        if (!sail)
+            return false;
+        sail->setFlags(FlagsVisible, true);
+        sail->prepare();
+        sail->start();
+        for (int frame = 0; frame < 2000 && !sail->isFinished(); ++frame)
+            runFrames(document, 1);
+        // What the game does at the end: the buttons appear.
+        for (Widget* child : sail->children())
+            if (child->isKindOf(Button::Kind))
+                child->setFlags(FlagsVisible, true);
+        return true;
+    }
+    return false;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -79,7 +201,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quillory-preview-screen PACK OUT.bmp [CHAPTER] [--paused | --cleared]\n");
         return 2;
     }
-    const int chapter = argc > 3 ? std::atoi(argv[3]) % 12 : 0;
+    const std::string screen = argc > 3 ? argv[3] : "";
+    const bool route = screen == "map" || screen == "level-completed" || screen == "collected-clue"
+        || screen == "homecoming";
+    const int chapter = argc > 3 && !route ? std::atoi(argv[3]) % 12 : 0;
     const std::string state = argc > 4 ? argv[4] : "";
     const bool paused = state == "--paused";
     const bool cleared = state == "--cleared";
@@ -104,14 +229,17 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2; ++i)
         if (Element* picture = Finder::findNth(document.get(), Image::Kind, i))
             picture->clearFlags(FlagsVisible);
-    // The layout is the first container; the chapter dresses its table and plate.
-    auto* layout = static_cast<Container*>(Finder::findFirst(document.get(), Container::Kind));
+    // The layout is the level area's child 0; the chapter dresses its table and plate.
+    auto* levelArea = Finder::findFirst<LevelArea>(document.get());
+    auto* layout = levelArea ? dynamic_cast<Container*>(levelArea->childAt(0)) : nullptr;
     if (!layout || layout->count() < 3) {
         std::fprintf(stderr, "quillory-preview-screen: no card screen layout\n");
         return 1;
     }
     // Entering the card game shows the button bar.
-    layout->setFlags(FlagsVisible, true);
+    PreviewProfile profile;
+    if (!route)
+        layout->setFlags(FlagsVisible, true);
     Surface back;
     Surface plate;
     back.loadImage("env" + std::to_string(chapter) + "_back.jpg");
@@ -127,11 +255,12 @@ int main(int argc, char** argv)
     if (paused) {
         // What the pause button does: the board and the table go, the pause panel shows.
         table->clearFlags(FlagsVisible);
-        for (Element* container : Finder::findAll(document.get(), Container::Kind))
-            if (container != layout && container->parent() == document.get())
-                container->setFlags(FlagsVisible, true);
-        if (Element* board = Finder::findNth(document.get(), Container::Kind, 3))
-            board->clearFlags(FlagsVisible);
+        if (Widget* overlay = levelArea->childAt(1))
+            overlay->setFlags(FlagsVisible, true);
+        // The board stands in the layout as the container holding the sample cards.
+        for (Widget* child : layout->children())
+            if (child->isKindOf(Container::Kind) && static_cast<Container*>(child)->count() >= 30)
+                child->clearFlags(FlagsVisible);
     }
 
     if (cleared) {
@@ -141,6 +270,11 @@ int main(int argc, char** argv)
             if (label->caption().rfind("Board", 0) == 0 || label->caption().rfind("+ 10", 0) == 0)
                 label->setFlags(FlagsVisible, true);
         }
+    }
+
+    if (route && !prepareRouteScreen(*document, screen, argc, argv, profile, layout)) {
+        std::fprintf(stderr, "quillory-preview-screen: the document has no %s\n", screen.c_str());
+        return 1;
     }
 
     Surface canvas(Surface::createCanvas(800, 600));

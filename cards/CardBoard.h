@@ -1,11 +1,13 @@
 #pragma once
 
+#include "cards/BoardLabels.h"
 #include "cards/CardTypes.h"
+#include "cards/KeyFlight.h"
 #include "cards/OrientedBox.h"
+#include "cards/SoundSlots.h"
 #include "xui/Container.h"
 #include "xui/ElementClass.h"
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,10 +15,10 @@
 namespace quillory {
 
 class Card;
+class AttributeContext;
 class CardGameHost;
 class CardPile;
 class Clock;
-class Image;
 class Label;
 class MatchesDisplay;
 class Score;
@@ -41,15 +43,6 @@ namespace BoardSound {
     constexpr int Completed = 13;
     constexpr int Count = 14;
 }
-
-// How a selected card and a pressed card match.
-enum class MatchKind : int {
-    None = 0,
-    Pair = 1,
-    KeyAndLock = 2,
-    Joker = 3,
-    Magnet = 4,
-};
 
 // The card board: holds the running level's cards, the pile and the undo box; decides
 // which cards are free, tracks hover and selection, carries out matches with their sounds
@@ -101,8 +94,10 @@ public:
     void invalidateSelectionArea(const Card& card);
     void addClockSeconds(int seconds);
 
-    Sfx* soundSlot(int slot) const;
-    void setSoundSlot(int slot, Sfx* sound);
+    Sfx* soundSlot(int slot) const { return m_sounds.at(slot); }
+    void setSoundSlot(int slot, Sfx* sound) { m_sounds.set(slot, sound); }
+    // Takes the sounds the element's "...sfx" attributes name, one per slot.
+    void readSounds(const AttributeContext& attributes) { m_sounds.read(attributes); }
     void playUndoSound();
     void playDealSound();
     void playRecycleSound();
@@ -123,7 +118,7 @@ public:
     bool effectsRunning() const { return m_effectsRunning; }
     // Tells the matches-available display to count again.
     void refreshMatchesDisplay() { recount(); }
-    bool keyAnimationActive() const { return m_keyAnimActive; }
+    bool keyAnimationActive() const { return m_keyFlight.active(); }
 
     // Links set when a level is installed and by the Application.
     void setPile(CardPile* pile) { m_pile = pile; }
@@ -153,18 +148,19 @@ public:
     // The level's end: no hover, no selection, no shaking.
     void recordLevelEnd();
 
-    const std::vector<Label*>& floatingLabels() const { return m_floatingLabels; }
+    const std::vector<Label*>& floatingLabels() const { return m_labels.floating(); }
 
 private:
     void pressAt(int32_t x, int32_t y);
     void release();
     void select();
     void performMatch(MatchKind kind, Card& selected, Card& pressed, int32_t x, int32_t y);
-    void stepKeyAnimation();
-    void advanceFloatingLabels();
+    // Floats the points of a match just recorded and adds its bonus; gives the points.
+    int scoreMatch(MatchKind kind, int selectedValue, int pressedValue, int cardsOfPressedValue, int32_t x,
+        int32_t y);
+    void stepKeyFlight();
     void checkPlayLock();
     void endOfLevelCheck();
-    void floatPendingLabel(Label* label, bool& pending);
     void setHoverState(Card& card, CardState state);
     void play(int slot);
     void recount();
@@ -175,6 +171,23 @@ private:
     int freeSpecialCount() const;
     // The selection highlight of `card` in canvas pixels, and the picture to draw there.
     Rect selectionArea(const Card& card) const;
+
+    static constexpr const char* kSoundAttributes[BoardSound::Count] = {
+        "cardfreesfx",
+        "cardnotfreesfx",
+        "undosfx",
+        "magnetsfx",
+        "jokersfx",
+        "keysfx",
+        "locksfx",
+        "shufflesfx",
+        "cardpilesfx",
+        "stockpilesfx",
+        "cardloadsfx",
+        "matchsfx",
+        "bonussfx",
+        "completedsfx",
+    };
 
     struct Ghost {
         OrientedBox shape;
@@ -195,28 +208,15 @@ private:
     Clock* m_clock { nullptr };
     CardGameHost* m_host { nullptr };
     bool m_siblingsFound { false };
-    Label* m_scoreLabel { nullptr };
-    Label* m_bonusLabel { nullptr };
-    Image* m_keyAnimImage { nullptr };
-    Label* m_messageA { nullptr };
-    Label* m_messageB { nullptr };
-    bool m_scoreLabelPending { false };
-    bool m_bonusLabelPending { false };
-    std::vector<Label*> m_floatingLabels;
+    BoardLabels m_labels;
     bool m_deselectOnRelease { false };
     bool m_effectsRunning { false };
     bool m_settleTimerArmed { false };
     float m_settleTimer { 0.0f };
-    bool m_keyAnimActive { false };
-    Card* m_keyCard { nullptr };
-    Card* m_lockCard { nullptr };
-    int m_keyAnimStep { 0 };
-    Rect m_lockRect;
-    float m_lockRotation { 0.0f };
+    KeyFlight m_keyFlight;
     bool m_lockOpenedLatch { false };
-    bool m_messagesFading { false };
     bool m_busy { false };
-    std::array<Sfx*, BoardSound::Count> m_sounds {};
+    SoundSlots m_sounds { kSoundAttributes };
 };
 
 }

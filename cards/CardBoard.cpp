@@ -1,13 +1,15 @@
 #include "cards/CardBoard.h"
 #include "cards/WorldBounds.h"
 
+#include "cards/BoardCensus.h"
 #include "cards/Card.h"
+#include "cards/CardCover.h"
 #include "cards/CardGameHost.h"
 #include "cards/CardPile.h"
 #include "cards/CardSet.h"
 #include "cards/Dealer.h"
-#include "cards/LevelVerdict.h"
 #include "cards/MatchPoints.h"
+#include "cards/SelectionHighlight.h"
 #include "cards/UndoBox.h"
 #include "platform/Painter.h"
 #include "platform/Sfx.h"
@@ -28,6 +30,21 @@ namespace {
     // The sounds of the selected special cards, which play until the card is used or let go.
     constexpr int kSpecialSounds[] = { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet };
     constexpr int kClearancePoints = 10000;
+
+    // The sound a selected special card plays until it is used or let go; -1 for the others.
+    int specialSound(CardCategory category)
+    {
+        switch (category) {
+        case CardCategory::Key:
+            return BoardSound::Key;
+        case CardCategory::Joker:
+            return BoardSound::Joker;
+        case CardCategory::Magnet:
+            return BoardSound::Magnet;
+        default:
+            return -1;
+        }
+    }
 
     void applyCardBoardAttributes(AttributeContext& a)
     {
@@ -61,11 +78,6 @@ bool CardBoard::isKindOf(ElementKind kind) const
 
 // Sounds.
 
-void CardBoard::play(int slot)
-{
-    m_sounds.play(slot);
-}
-
 void CardBoard::stopSpecialSounds()
 {
     for (int slot : kSpecialSounds)
@@ -82,42 +94,14 @@ void CardBoard::resumeSpecialSounds()
 {
     if (!m_selectedCard)
         return;
-    int slot = -1;
-    switch (m_selectedCard->category()) {
-    case CardCategory::Key:
-        slot = BoardSound::Key;
-        break;
-    case CardCategory::Joker:
-        slot = BoardSound::Joker;
-        break;
-    case CardCategory::Magnet:
-        slot = BoardSound::Magnet;
-        break;
-    default:
-        return;
-    }
-    m_sounds.resume(slot);
+    if (int slot = specialSound(m_selectedCard->category()); slot >= 0)
+        m_sounds.resume(slot);
 }
 
 void CardBoard::playUndoSound()
 {
     stopSpecialSounds();
     play(BoardSound::Undo);
-}
-
-void CardBoard::playDealSound()
-{
-    play(BoardSound::CardPile);
-}
-
-void CardBoard::playRecycleSound()
-{
-    play(BoardSound::StockPile);
-}
-
-void CardBoard::playCompletedSound()
-{
-    play(BoardSound::Completed);
 }
 
 // Dealing.
@@ -137,80 +121,7 @@ void CardBoard::setDifficulty(int difficulty)
     deal();
 }
 
-void CardBoard::deal()
-{
-    Dealer::deal(*this);
-}
-
-void CardBoard::shuffleValues()
-{
-    Dealer::shuffleValues(*this);
-}
-
-// The card list and freeness.
-
-std::vector<Card*> CardBoard::allCards() const
-{
-    std::vector<Card*> cards;
-    for (Widget* child : children()) {
-        if (isCard(child))
-            cards.push_back(static_cast<Card*>(child));
-    }
-    if (m_pile) {
-        for (int i = 0; i < CardPile::StackCount; ++i) {
-            for (Widget* child : m_pile->stack(i).children()) {
-                if (isCard(child))
-                    cards.push_back(static_cast<Card*>(child));
-            }
-        }
-    }
-    return cards;
-}
-
-int CardBoard::pileCardCount() const
-{
-    return m_pile ? m_pile->cardCount() : 0;
-}
-
-bool CardBoard::isCoveredByCards(const Container& container, const Card& card)
-{
-    for (int32_t i = container.count() - 1; i >= 0; --i) {
-        Widget* child = container.childAt(i);
-        if (child == &card)
-            return false;
-        if (!isCard(child))
-            continue;
-        auto* other = static_cast<Card*>(child);
-        if (!other->rect().intersects(card.rect()))
-            continue;
-        if (OrientedBox::of(*other).overlaps(OrientedBox::of(card)))
-            return true;
-    }
-    return false;
-}
-
-bool CardBoard::isCovered(const Card& card) const
-{
-    int index = 0;
-    if (card.parent() && card.parent()->isKindOf(Container::Kind))
-        index = static_cast<Container*>(card.parent())->indexOf(&card);
-    OrientedBox box = OrientedBox::of(card);
-    for (const Ghost& ghost : m_ghosts) {
-        if (ghost.index > index && ghost.shape.overlaps(box))
-            return true;
-    }
-    return isCoveredByCards(*this, card);
-}
-
-int CardBoard::freeSpecialCount() const
-{
-    int count = 0;
-    for (Widget* child : children()) {
-        if (isCard(child) && static_cast<Card*>(child)->isSpecial() && !isCovered(*static_cast<Card*>(child)))
-            ++count;
-    }
-    return count;
-}
+// Freeness.
 
 void CardBoard::refreshFreeCards()
 {
@@ -241,59 +152,11 @@ void CardBoard::recount()
         m_matchesLabel->recount();
 }
 
-int CardBoard::availableMatches() const
-{
-    std::vector<Card*> list;
-    for (int32_t i = count() - 1; i >= 0; --i) {
-        Widget* child = childAt(i);
-        if (isCard(child) && !static_cast<Card*>(child)->isSpecial()
-            && !isCoveredByCards(*this, *static_cast<Card*>(child)))
-            list.push_back(static_cast<Card*>(child));
-    }
-    if (m_pile) {
-        for (int s = 0; s < CardPile::StackCount; ++s) {
-            const auto& stack = m_pile->stack(s).children();
-            for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-                if (isCard(*it) && static_cast<Card*>(*it)->orientation() == Orientation::FaceUp) {
-                    list.push_back(static_cast<Card*>(*it));
-                    break;
-                }
-            }
-        }
-    }
-    int pairs = 0;
-    std::vector<bool> used(list.size(), false);
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (used[i])
-            continue;
-        for (size_t j = i + 1; j < list.size(); ++j) {
-            if (!used[j] && list[j]->value() == list[i]->value()) {
-                used[i] = used[j] = true;
-                ++pairs;
-                break;
-            }
-        }
-    }
-    return pairs;
-}
-
 void CardBoard::notifyLockOpened()
 {
     if (!m_lockOpenedLatch)
         m_refreshNeeded = true;
     m_lockOpenedLatch = true;
-}
-
-void CardBoard::addGhost(const OrientedBox& shape, int index)
-{
-    m_ghosts.push_back({ shape, index });
-}
-
-void CardBoard::removeGhost(const OrientedBox& shape)
-{
-    m_ghosts.erase(std::remove_if(m_ghosts.begin(), m_ghosts.end(),
-                       [&](const Ghost& ghost) { return ghost.shape == shape; }),
-        m_ghosts.end());
 }
 
 // Hover and selection.
@@ -431,20 +294,8 @@ void CardBoard::select()
     }
     m_hoverCard = nullptr;
     stopSpecialSounds();
-    switch (card->category()) {
-    case CardCategory::Key:
-        play(BoardSound::Key);
-        break;
-    case CardCategory::Joker:
-        play(BoardSound::Joker);
-        break;
-    case CardCategory::Magnet:
-        play(BoardSound::Magnet);
-        break;
-    default:
-        play(BoardSound::CardFree);
-        break;
-    }
+    const int special = specialSound(card->category());
+    play(special >= 0 ? special : BoardSound::CardFree);
 }
 
 // Matching.
@@ -643,7 +494,7 @@ void CardBoard::resetForLevel()
     m_keyFlight.reset();
     m_effectsRunning = false;
     m_settleTimerArmed = false;
-    m_ghosts.clear();
+    m_cover.clearGhosts();
 }
 
 void CardBoard::recordLevelEnd()
@@ -691,41 +542,15 @@ void CardBoard::checkPlayLock()
     // only then would lock play with a playing card about to return.
     if (m_undoBox && !m_undoBox->specialsSettled())
         return;
-    int cards = static_cast<int>(allCards().size());
-    if (cards - freeSpecialCount() == pileCardCount())
+    const int cards = static_cast<int>(allCards().size());
+    const int pileCards = m_pile ? m_pile->cardCount() : 0;
+    if (cards - BoardCensus::freeSpecials(*this) == pileCards)
         m_host->disablePlay();
 }
 
 void CardBoard::endOfLevelCheck()
 {
-    BoardTally tally;
-    tally.cards = static_cast<int>(allCards().size());
-    tally.pileCards = pileCardCount();
-    for (Widget* child : children()) {
-        if (!isCard(child))
-            continue;
-        auto* card = static_cast<Card*>(child);
-        if (card->isSpecial())
-            ++tally.specials;
-        // Covered cards are told apart even when the level is complete and it no longer
-        // matters: the check runs once for each match that settles.
-        if (isCovered(*card))
-            continue;
-        if (card->isSpecial())
-            ++tally.freeSpecials;
-        else
-            tally.freeValues.push_back(card->value());
-    }
-    if (m_pile) {
-        for (int stack = 0; stack < CardPile::StackCount; ++stack) {
-            for (Widget* child : m_pile->stack(stack).children()) {
-                if (isCard(child))
-                    tally.pileValues.push_back(static_cast<Card*>(child)->value());
-            }
-        }
-    }
-
-    const LevelVerdict verdict = levelVerdict(tally);
+    const LevelVerdict verdict = levelVerdict(BoardCensus::tally(*this));
     if (verdict == LevelVerdict::Completed) {
         stopAllShakes();
         if (m_host)
@@ -757,72 +582,18 @@ void CardBoard::render(Painter& painter)
     Container::render(painter);
 }
 
-Rect CardBoard::selectionArea(const Card& card) const
-{
-    CardSet* set = card.cardSet();
-    Surface* select = set ? set->slot(CardSlot::Select) : nullptr;
-    if (!select || !select->surface())
-        return {};
-    int w = select->width();
-    int h = select->height();
-    if (card.rotation() != 0.0f) {
-        if (Surface* rotated = set->texture(CardSlot::Select, card.rotation(), 1.0f, 1.0f)) {
-            w = rotated->width();
-            h = rotated->height();
-        }
-    }
-    const Rect& world = worldBounds(card);
-    int cx = world.x + world.w / 2;
-    int cy = world.y + world.h / 2;
-    return { cx - w / 2, cy - h / 2, w, h };
-}
-
 void CardBoard::invalidateSelectionArea(const Card& card)
 {
-    Rect area = selectionArea(card);
+    Rect area = SelectionHighlight::area(card);
     if (area.isEmpty())
         return;
     // invalidate takes the board's parent's coordinates.
-    int32_t offsetX = worldBounds(*this).x - x();
-    int32_t offsetY = worldBounds(*this).y - y();
-    invalidate(area.translated(-offsetX, -offsetY));
+    invalidate(area.translated(-(worldBounds(*this).x - x()), -(worldBounds(*this).y - y())));
 }
 
 void CardBoard::renderOverlay(Painter& painter)
 {
-    std::vector<const Card*> selected;
-    auto collect = [&](const Container& container) {
-        for (Widget* child : container.children()) {
-            if (isCard(child) && static_cast<Card*>(child)->state() == CardState::Selected
-                && !static_cast<Card*>(child)->isSpecial())
-                selected.push_back(static_cast<Card*>(child));
-        }
-    };
-    collect(*this);
-    for (Widget* child : children()) {
-        if (!child->isKindOf(Container::Kind) || !child->hasFlags(FlagRender))
-            continue;
-        auto* container = static_cast<Container*>(child);
-        collect(*container);
-        for (Widget* inner : container->children()) {
-            if (inner->isKindOf(Container::Kind) && inner->hasFlags(FlagRender))
-                collect(*static_cast<Container*>(inner));
-        }
-    }
-    int32_t offsetX = worldBounds(*this).x - x();
-    int32_t offsetY = worldBounds(*this).y - y();
-    for (const Card* card : selected) {
-        CardSet* set = card->cardSet();
-        if (!set)
-            continue;
-        Surface* picture = card->rotation() != 0.0f ? set->texture(CardSlot::Select, card->rotation(), 1.0f, 1.0f)
-                                                    : set->slot(CardSlot::Select);
-        if (!picture || !picture->surface())
-            continue;
-        Rect area = selectionArea(*card);
-        picture->setAlpha(static_cast<int>(card->alpha() * 255.0f));
-        painter.blit(*picture, area.x - offsetX, area.y - offsetY);
-    }
+    SelectionHighlight::render(*this, painter, worldBounds(*this).x - x(), worldBounds(*this).y - y());
 }
 
 }

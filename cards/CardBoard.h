@@ -1,7 +1,10 @@
 #pragma once
 
+#include "cards/BoardCensus.h"
 #include "cards/BoardLabels.h"
+#include "cards/CardCover.h"
 #include "cards/CardTypes.h"
+#include "cards/Dealer.h"
 #include "cards/KeyFlight.h"
 #include "cards/OrientedBox.h"
 #include "cards/SoundSlots.h"
@@ -69,16 +72,19 @@ public:
     Card* hoverCard() const { return m_hoverCard; }
     Card* selectedCard() const { return m_selectedCard; }
     void deselect();
-    bool isCovered(const Card& card) const;
-    static bool isCoveredByCards(const Container& container, const Card& card);
+    bool isCovered(const Card& card) const { return m_cover.covered(*this, card); }
+    static bool isCoveredByCards(const Container& container, const Card& card)
+    {
+        return CardCover::byCards(container, card);
+    }
     void refreshFreeCards();
     void requestRefresh() { m_refreshNeeded = true; }
     bool refreshNeeded() const { return m_refreshNeeded; }
     void notifyLockOpened();
-    void addGhost(const OrientedBox& shape, int index);
-    void removeGhost(const OrientedBox& shape);
-    void clearGhosts() { m_ghosts.clear(); }
-    size_t ghostCount() const { return m_ghosts.size(); }
+    void addGhost(const OrientedBox& shape, int index) { m_cover.addGhost(shape, index); }
+    void removeGhost(const OrientedBox& shape) { m_cover.removeGhost(shape); }
+    void clearGhosts() { m_cover.clearGhosts(); }
+    size_t ghostCount() const { return m_cover.ghostCount(); }
     void showScoreLabel(int32_t x, int32_t y, const std::string& text);
     void showBonusLabel(int32_t x, int32_t y, const std::string& text);
     void showEndMessages();
@@ -99,19 +105,19 @@ public:
     // Takes the sounds the element's "...sfx" attributes name, one per slot.
     void readSounds(const AttributeContext& attributes) { m_sounds.read(attributes); }
     void playUndoSound();
-    void playDealSound();
-    void playRecycleSound();
-    void playCompletedSound();
+    void playDealSound() { play(BoardSound::CardPile); }
+    void playRecycleSound() { play(BoardSound::StockPile); }
+    void playCompletedSound() { play(BoardSound::Completed); }
     void stopSpecialSounds();
     void pauseSpecialSounds();
     void resumeSpecialSounds();
 
     // The board's card children in child order, then the pile's cards, stock first, each
     // stack from bottom to top.
-    std::vector<Card*> allCards() const;
+    std::vector<Card*> allCards() const { return BoardCensus::allCards(*this); }
     // Disjoint equal-value pairs among the free playing cards and the reserves' top cards,
     // the number the matches-available display shows.
-    int availableMatches() const;
+    int availableMatches() const { return BoardCensus::availableMatches(*this); }
     // The kind of match between a selected card and a pressed card.
     MatchKind matchKind(const Card* selected, const Card& pressed) const;
     // Whether some match is still running its labels or animations.
@@ -140,9 +146,9 @@ public:
     // (the pile's keep theirs) and deals again.
     void setDifficulty(int difficulty);
     // Deals the Random cards that hold no value yet, then makes the deal playable.
-    void deal();
+    void deal() { Dealer::deal(*this); }
     // Redistributes values and suits among the Random cards still in play.
-    void shuffleValues();
+    void shuffleValues() { Dealer::shuffleValues(*this); }
     // Leaving a level: links to its pile and undo box go, and so do hover and selection.
     void resetForLevel();
     // The level's end: no hover, no selection, no shaking.
@@ -162,15 +168,11 @@ private:
     void checkPlayLock();
     void endOfLevelCheck();
     void setHoverState(Card& card, CardState state);
-    void play(int slot);
+    void play(int slot) { m_sounds.play(slot); }
     void recount();
     // The element `places` positions after the board among its parent's children.
     Widget* sibling(int places) const;
     void findSiblings();
-    int pileCardCount() const;
-    int freeSpecialCount() const;
-    // The selection highlight of `card` in canvas pixels, and the picture to draw there.
-    Rect selectionArea(const Card& card) const;
 
     static constexpr const char* kSoundAttributes[BoardSound::Count] = {
         "cardfreesfx",
@@ -189,18 +191,13 @@ private:
         "completedsfx",
     };
 
-    struct Ghost {
-        OrientedBox shape;
-        int index;
-    };
-
     int m_seed { 0 };
     int m_difficulty { 0 };
     Card* m_hoverCard { nullptr };
     Card* m_selectedCard { nullptr };
     bool m_refreshNeeded { true };
     bool m_refreshEnabled { true };
-    std::vector<Ghost> m_ghosts;
+    CardCover m_cover;
     CardPile* m_pile { nullptr };
     UndoBox* m_undoBox { nullptr };
     MatchesDisplay* m_matchesLabel { nullptr };

@@ -86,7 +86,6 @@ BoardTally BoardCensus::tally(const CardBoard& board)
     BoardTally tally;
     tally.cards = static_cast<int>(allCards(board).size());
     CardPile* pile = board.pile();
-    tally.pileCards = pile ? pile->cardCount() : 0;
     for (Widget* child : board.children()) {
         if (!isCard(child))
             continue;

@@ -21,10 +21,8 @@ namespace {
 
 LevelVerdict levelVerdict(const BoardTally& tally)
 {
-    if (tally.cards - tally.specials - tally.pileCards == 0)
+    if (tally.cards - tally.specials - static_cast<int>(tally.pileValues.size()) == 0)
         return LevelVerdict::Completed;
-    if (tally.cards - tally.freeSpecials == tally.pileCards)
-        return LevelVerdict::PlayLocked;
     const bool specialCanHelp = tally.freeSpecials > 0;
     if (tally.freeValues.size() + tally.pileValues.size() >= 2) {
         std::vector<int> reachable = tally.freeValues;

@@ -10,8 +10,6 @@ struct BoardTally {
     int cards { 0 };
     // The board's special cards, covered or not.
     int specials { 0 };
-    // The cards in the pile.
-    int pileCards { 0 };
     // The board's special cards that no card covers.
     int freeSpecials { 0 };
     // The values of the board's playing cards that no card covers.
@@ -26,8 +24,6 @@ enum class LevelVerdict {
     Continue,
     // No playing card is left on the board: the level is complete.
     Completed,
-    // Only free special cards stay beside the pile: the play lock ends play, not this check.
-    PlayLocked,
     // No two free or pile cards match, but a free special card can still help.
     UseSpecialCard,
     NoMoreMatches,

@@ -3,16 +3,11 @@
 
 #include "cards/BoardCensus.h"
 #include "cards/Card.h"
-#include "cards/CardCover.h"
 #include "cards/CardGameHost.h"
 #include "cards/CardPile.h"
-#include "cards/CardSet.h"
-#include "cards/Dealer.h"
 #include "cards/MatchPoints.h"
 #include "cards/SelectionHighlight.h"
 #include "cards/UndoBox.h"
-#include "platform/Painter.h"
-#include "platform/Sfx.h"
 #include "xui/AttributeContext.h"
 #include "xui/Clock.h"
 #include "xui/HitTester.h"
@@ -27,7 +22,7 @@ namespace quillory {
 
 namespace {
 
-    // The sounds of the selected special cards, which play until the card is used or let go.
+    // The sounds that stop whenever a special card is used, let go or undone.
     constexpr int kSpecialSounds[] = { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet };
     constexpr int kClearancePoints = 10000;
 
@@ -176,8 +171,8 @@ Card* CardBoard::cardAt(int32_t x, int32_t y)
 void CardBoard::setHoverState(Card& card, CardState state)
 {
     card.setState(state);
-    if (Card* d = card.partner(); d && d->isShakeDouble())
-        d->setState(state);
+    if (Card* partner = card.partner(); partner && partner->isShakeDouble())
+        partner->setState(state);
 }
 
 void CardBoard::setHover(Card* card)

@@ -17,8 +17,8 @@
 
 namespace quillory {
 
-class Card;
 class AttributeContext;
+class Card;
 class CardGameHost;
 class CardPile;
 class Clock;
@@ -49,7 +49,9 @@ namespace BoardSound {
 
 // The card board: holds the running level's cards, the pile and the undo box; decides
 // which cards are free, tracks hover and selection, carries out matches with their sounds
-// and floating score texts, runs the key-and-lock animation and checks for the end.
+// and floating score texts, runs the key-and-lock animation and checks for the end. The
+// sound slots, the floating texts and end messages, the key's flight, the covering of cards,
+// the selection highlight and the board's counts are helpers of their own beside it.
 class CardBoard : public Container {
 public:
     static constexpr ElementKind Kind = 104;

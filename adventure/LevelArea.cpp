@@ -4,7 +4,6 @@
 #include "cards/CardBoard.h"
 #include "cards/CardGameHost.h"
 #include "cards/CardSet.h"
-#include "platform/Sfx.h"
 #include "xui/AttributeContext.h"
 
 namespace quillory {
@@ -15,14 +14,7 @@ namespace {
 
     void applyLevelAreaAttributes(AttributeContext& a)
     {
-        auto& area = static_cast<LevelArea&>(a.element);
-        area.setSound(LevelAreaSound::CardLoad, a.reference<Sfx>("cardloadsfx"));
-        area.setSound(LevelAreaSound::CardsTurnOver, a.reference<Sfx>("cardsturnoversfx"));
-    }
-
-    bool validSlot(int slot)
-    {
-        return slot >= 0 && slot < LevelAreaSound::Count;
+        static_cast<LevelArea&>(a.element).readSounds(a);
     }
 
 }
@@ -95,7 +87,7 @@ void LevelArea::update(float dt)
     m_work.timer.advance(dt);
     const LevelAreaState ran = m_state;
     if (isOpeningState(ran))
-        m_state = m_opening.step(ran, dt, m_work, m_sounds[LevelAreaSound::CardLoad]);
+        m_state = m_opening.step(ran, dt, m_work, m_sounds.at(LevelAreaSound::CardLoad));
     else
         m_state = m_shuffle.step(ran, m_work, root());
     // The Application hears of the new level only once the area is idle, so that it may
@@ -112,33 +104,6 @@ Element* LevelArea::root() const
     while (top->parent())
         top = top->parent();
     return top;
-}
-
-void LevelArea::setSound(int slot, Sfx* sound)
-{
-    if (validSlot(slot))
-        m_sounds[static_cast<size_t>(slot)] = sound;
-}
-
-Sfx* LevelArea::sound(int slot) const
-{
-    return validSlot(slot) ? m_sounds[static_cast<size_t>(slot)] : nullptr;
-}
-
-void LevelArea::pauseSounds()
-{
-    for (Sfx* sound : m_sounds) {
-        if (sound && sound->isPlaying())
-            sound->pause();
-    }
-}
-
-void LevelArea::resumeSounds()
-{
-    for (Sfx* sound : m_sounds) {
-        if (sound && sound->isPaused())
-            sound->resume();
-    }
 }
 
 }

@@ -4,13 +4,13 @@
 #include "adventure/OpeningSequence.h"
 #include "adventure/SequenceWork.h"
 #include "adventure/ShuffleSequence.h"
+#include "cards/SoundSlots.h"
 #include "xui/Container.h"
 #include "xui/ElementClass.h"
 
-#include <array>
-
 namespace quillory {
 
+class AttributeContext;
 class CardGameHost;
 class CardSet;
 class Sfx;
@@ -54,12 +54,14 @@ public:
     void restoreBoardForOpening();
 
     // Slots outside 0 and 1 are ignored, and give null.
-    void setSound(int slot, Sfx* sound);
-    Sfx* sound(int slot) const;
+    void setSound(int slot, Sfx* sound) { m_sounds.set(slot, sound); }
+    Sfx* sound(int slot) const { return m_sounds.at(slot); }
+    // Takes the sounds the element's "cardloadsfx" and "cardsturnoversfx" attributes name.
+    void readSounds(const AttributeContext& attributes) { m_sounds.read(attributes); }
     // Losing the foreground or pausing: each sound that plays pauses; resuming continues
     // only those that are paused.
-    void pauseSounds();
-    void resumeSounds();
+    void pauseSounds() { m_sounds.pausePlaying(); }
+    void resumeSounds() { m_sounds.resumePaused(); }
 
     void setApplication(CardGameHost* application) { m_application = application; }
     CardGameHost* application() const { return m_application; }
@@ -71,6 +73,11 @@ public:
     const SequenceTimer& timer() const { return m_work.timer; }
 
 private:
+    static constexpr const char* kSoundAttributes[LevelAreaSound::Count] = {
+        "cardloadsfx",
+        "cardsturnoversfx",
+    };
+
     // The top of the tree the area hangs in, or null when it has no parent.
     Element* root() const;
 
@@ -78,7 +85,7 @@ private:
     SequenceWork m_work;
     OpeningSequence m_opening;
     ShuffleSequence m_shuffle;
-    std::array<Sfx*, LevelAreaSound::Count> m_sounds {};
+    SoundSlots m_sounds { kSoundAttributes };
     CardGameHost* m_application { nullptr };
 };
 

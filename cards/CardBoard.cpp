@@ -1,16 +1,13 @@
 #include "cards/CardBoard.h"
 #include "cards/WorldBounds.h"
 
+#include "cards/BoardCensus.h"
 #include "cards/Card.h"
 #include "cards/CardGameHost.h"
 #include "cards/CardPile.h"
-#include "cards/CardSet.h"
-#include "cards/CardValues.h"
-#include "cards/Dealer.h"
+#include "cards/MatchPoints.h"
+#include "cards/SelectionHighlight.h"
 #include "cards/UndoBox.h"
-#include "platform/Font.h"
-#include "platform/Painter.h"
-#include "platform/Sfx.h"
 #include "xui/AttributeContext.h"
 #include "xui/Clock.h"
 #include "xui/HitTester.h"
@@ -20,44 +17,34 @@
 #include "xui/Score.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 namespace quillory {
 
 namespace {
 
-    constexpr const char* kSoundAttributes[BoardSound::Count] = {
-        "cardfreesfx",
-        "cardnotfreesfx",
-        "undosfx",
-        "magnetsfx",
-        "jokersfx",
-        "keysfx",
-        "locksfx",
-        "shufflesfx",
-        "cardpilesfx",
-        "stockpilesfx",
-        "cardloadsfx",
-        "matchsfx",
-        "bonussfx",
-        "completedsfx",
-    };
-
-    // Steps of the key's flight to the lock.
-    constexpr int kKeyFlightSteps = 18;
-    // Floating labels keep their right edge left of this column of the canvas.
-    constexpr int kFloatingLabelRightLimit = 798;
-    constexpr int kBonusPoints = 2500;
+    // The sounds that stop whenever a special card is used, let go or undone.
+    constexpr int kSpecialSounds[] = { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet };
     constexpr int kClearancePoints = 10000;
+
+    // The sound a selected special card plays until it is used or let go; -1 for the others.
+    int specialSound(CardCategory category)
+    {
+        switch (category) {
+        case CardCategory::Key:
+            return BoardSound::Key;
+        case CardCategory::Joker:
+            return BoardSound::Joker;
+        case CardCategory::Magnet:
+            return BoardSound::Magnet;
+        default:
+            return -1;
+        }
+    }
 
     void applyCardBoardAttributes(AttributeContext& a)
     {
         auto& board = static_cast<CardBoard&>(a.element);
-        for (int slot = 0; slot < BoardSound::Count; ++slot) {
-            if (a.has(kSoundAttributes[slot]))
-                board.setSoundSlot(slot, a.reference<Sfx>(kSoundAttributes[slot]));
-        }
+        board.readSounds(a);
         board.setSeed(a.integer("seed"));
         board.setDifficultyValue(a.integer("difficulty"));
     }
@@ -65,25 +52,6 @@ namespace {
     bool isCard(const Element* element)
     {
         return element && element->isKindOf(Card::Kind);
-    }
-
-    int32_t textWidth(const Font* font, const std::string& text)
-    {
-        if (!font)
-            return 0;
-        int32_t width = 0;
-        for (char c : text)
-            width += font->advance(c);
-        return width;
-    }
-
-    // Moves `value` toward `target` by (target - value) / remaining without passing it.
-    float approach(float value, float target, int remaining)
-    {
-        float next = value + (target - value) / static_cast<float>(remaining);
-        if ((target >= value && next > target) || (target <= value && next < target))
-            next = target;
-        return next;
     }
 
 }
@@ -105,80 +73,30 @@ bool CardBoard::isKindOf(ElementKind kind) const
 
 // Sounds.
 
-Sfx* CardBoard::soundSlot(int slot) const
-{
-    return slot >= 0 && slot < BoardSound::Count ? m_sounds[static_cast<size_t>(slot)] : nullptr;
-}
-
-void CardBoard::setSoundSlot(int slot, Sfx* sound)
-{
-    if (slot >= 0 && slot < BoardSound::Count)
-        m_sounds[static_cast<size_t>(slot)] = sound;
-}
-
-void CardBoard::play(int slot)
-{
-    if (Sfx* sound = soundSlot(slot))
-        sound->play();
-}
-
 void CardBoard::stopSpecialSounds()
 {
-    for (int slot : { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet }) {
-        if (Sfx* sound = soundSlot(slot))
-            sound->stop();
-    }
+    for (int slot : kSpecialSounds)
+        m_sounds.stop(slot);
 }
 
 void CardBoard::pauseSpecialSounds()
 {
-    for (int slot : { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet }) {
-        if (Sfx* sound = soundSlot(slot))
-            sound->pause();
-    }
+    for (int slot : kSpecialSounds)
+        m_sounds.pause(slot);
 }
 
 void CardBoard::resumeSpecialSounds()
 {
     if (!m_selectedCard)
         return;
-    int slot = -1;
-    switch (m_selectedCard->category()) {
-    case CardCategory::Key:
-        slot = BoardSound::Key;
-        break;
-    case CardCategory::Joker:
-        slot = BoardSound::Joker;
-        break;
-    case CardCategory::Magnet:
-        slot = BoardSound::Magnet;
-        break;
-    default:
-        return;
-    }
-    if (Sfx* sound = soundSlot(slot))
-        sound->resume();
+    if (int slot = specialSound(m_selectedCard->category()); slot >= 0)
+        m_sounds.resume(slot);
 }
 
 void CardBoard::playUndoSound()
 {
     stopSpecialSounds();
     play(BoardSound::Undo);
-}
-
-void CardBoard::playDealSound()
-{
-    play(BoardSound::CardPile);
-}
-
-void CardBoard::playRecycleSound()
-{
-    play(BoardSound::StockPile);
-}
-
-void CardBoard::playCompletedSound()
-{
-    play(BoardSound::Completed);
 }
 
 // Dealing.
@@ -198,80 +116,7 @@ void CardBoard::setDifficulty(int difficulty)
     deal();
 }
 
-void CardBoard::deal()
-{
-    Dealer::deal(*this);
-}
-
-void CardBoard::shuffleValues()
-{
-    Dealer::shuffleValues(*this);
-}
-
-// The card list and freeness.
-
-std::vector<Card*> CardBoard::allCards() const
-{
-    std::vector<Card*> cards;
-    for (Widget* child : children()) {
-        if (isCard(child))
-            cards.push_back(static_cast<Card*>(child));
-    }
-    if (m_pile) {
-        for (int i = 0; i < CardPile::StackCount; ++i) {
-            for (Widget* child : m_pile->stack(i).children()) {
-                if (isCard(child))
-                    cards.push_back(static_cast<Card*>(child));
-            }
-        }
-    }
-    return cards;
-}
-
-int CardBoard::pileCardCount() const
-{
-    return m_pile ? m_pile->cardCount() : 0;
-}
-
-bool CardBoard::isCoveredByCards(const Container& container, const Card& card)
-{
-    for (int32_t i = container.count() - 1; i >= 0; --i) {
-        Widget* child = container.childAt(i);
-        if (child == &card)
-            return false;
-        if (!isCard(child))
-            continue;
-        auto* other = static_cast<Card*>(child);
-        if (!other->rect().intersects(card.rect()))
-            continue;
-        if (OrientedBox::of(*other).overlaps(OrientedBox::of(card)))
-            return true;
-    }
-    return false;
-}
-
-bool CardBoard::isCovered(const Card& card) const
-{
-    int index = 0;
-    if (card.parent() && card.parent()->isKindOf(Container::Kind))
-        index = static_cast<Container*>(card.parent())->indexOf(&card);
-    OrientedBox box = OrientedBox::of(card);
-    for (const Ghost& ghost : m_ghosts) {
-        if (ghost.index > index && ghost.shape.overlaps(box))
-            return true;
-    }
-    return isCoveredByCards(*this, card);
-}
-
-int CardBoard::freeSpecialCount() const
-{
-    int count = 0;
-    for (Widget* child : children()) {
-        if (isCard(child) && static_cast<Card*>(child)->isSpecial() && !isCovered(*static_cast<Card*>(child)))
-            ++count;
-    }
-    return count;
-}
+// Freeness.
 
 void CardBoard::refreshFreeCards()
 {
@@ -302,59 +147,11 @@ void CardBoard::recount()
         m_matchesLabel->recount();
 }
 
-int CardBoard::availableMatches() const
-{
-    std::vector<Card*> list;
-    for (int32_t i = count() - 1; i >= 0; --i) {
-        Widget* child = childAt(i);
-        if (isCard(child) && !static_cast<Card*>(child)->isSpecial()
-            && !isCoveredByCards(*this, *static_cast<Card*>(child)))
-            list.push_back(static_cast<Card*>(child));
-    }
-    if (m_pile) {
-        for (int s = 0; s < CardPile::StackCount; ++s) {
-            const auto& stack = m_pile->stack(s).children();
-            for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-                if (isCard(*it) && static_cast<Card*>(*it)->orientation() == Orientation::FaceUp) {
-                    list.push_back(static_cast<Card*>(*it));
-                    break;
-                }
-            }
-        }
-    }
-    int pairs = 0;
-    std::vector<bool> used(list.size(), false);
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (used[i])
-            continue;
-        for (size_t j = i + 1; j < list.size(); ++j) {
-            if (!used[j] && list[j]->value() == list[i]->value()) {
-                used[i] = used[j] = true;
-                ++pairs;
-                break;
-            }
-        }
-    }
-    return pairs;
-}
-
 void CardBoard::notifyLockOpened()
 {
     if (!m_lockOpenedLatch)
         m_refreshNeeded = true;
     m_lockOpenedLatch = true;
-}
-
-void CardBoard::addGhost(const OrientedBox& shape, int index)
-{
-    m_ghosts.push_back({ shape, index });
-}
-
-void CardBoard::removeGhost(const OrientedBox& shape)
-{
-    m_ghosts.erase(std::remove_if(m_ghosts.begin(), m_ghosts.end(),
-                       [&](const Ghost& ghost) { return ghost.shape == shape; }),
-        m_ghosts.end());
 }
 
 // Hover and selection.
@@ -374,8 +171,8 @@ Card* CardBoard::cardAt(int32_t x, int32_t y)
 void CardBoard::setHoverState(Card& card, CardState state)
 {
     card.setState(state);
-    if (Card* d = card.partner(); d && d->isShakeDouble())
-        d->setState(state);
+    if (Card* partner = card.partner(); partner && partner->isShakeDouble())
+        partner->setState(state);
 }
 
 void CardBoard::setHover(Card* card)
@@ -431,49 +228,50 @@ void CardBoard::release()
         play(BoardSound::CardFree);
 }
 
-MatchKind CardBoard::matchKind(const Card* s, const Card& b) const
+MatchKind CardBoard::matchKind(const Card* selected, const Card& pressed) const
 {
-    if (!s || s == &b)
+    if (!selected || selected == &pressed)
         return MatchKind::None;
-    bool bPlaying = !b.isSpecial();
-    if (!s->isSpecial() && bPlaying)
-        return s->value() == b.value() ? MatchKind::Pair : MatchKind::None;
-    if (s->category() == CardCategory::Key && b.category() == CardCategory::Lock)
-        return m_undoBox && m_undoBox->canUnlock(*s, b) ? MatchKind::KeyAndLock : MatchKind::None;
-    if (bPlaying && s->category() == CardCategory::Joker)
+    bool pressedPlaying = !pressed.isSpecial();
+    if (!selected->isSpecial() && pressedPlaying)
+        return selected->value() == pressed.value() ? MatchKind::Pair : MatchKind::None;
+    if (selected->category() == CardCategory::Key && pressed.category() == CardCategory::Lock)
+        return m_undoBox && m_undoBox->canUnlock(*selected, pressed) ? MatchKind::KeyAndLock : MatchKind::None;
+    if (pressedPlaying && selected->category() == CardCategory::Joker)
         return MatchKind::Joker;
-    if (bPlaying && s->category() == CardCategory::Magnet && b.parent() == this)
+    if (pressedPlaying && selected->category() == CardCategory::Magnet && pressed.parent() == this)
         return MatchKind::Magnet;
     return MatchKind::None;
 }
 
 void CardBoard::pressAt(int32_t x, int32_t y)
 {
-    Card* b = cardAt(x, y);
-    if (!b)
+    Card* pressed = cardAt(x, y);
+    if (!pressed)
         return;
     if (m_host)
         m_host->resetAutoHintCountdown();
-    if (b != m_hoverCard && b->category() != CardCategory::Lock) {
-        bool magnetReach = m_selectedCard && m_selectedCard->category() == CardCategory::Magnet && !b->isSpecial();
+    if (pressed != m_hoverCard && pressed->category() != CardCategory::Lock) {
+        bool magnetReach
+            = m_selectedCard && m_selectedCard->category() == CardCategory::Magnet && !pressed->isSpecial();
         if (!magnetReach) {
-            if (b == m_selectedCard) {
+            if (pressed == m_selectedCard) {
                 m_deselectOnRelease = true;
-            } else if (b->orientation() == Orientation::FaceDown) {
-                bool inPile = m_pile && b->parent() && b->parent()->parent() == m_pile;
+            } else if (pressed->orientation() == Orientation::FaceDown) {
+                bool inPile = m_pile && pressed->parent() && pressed->parent()->parent() == m_pile;
                 if (!inPile)
                     play(BoardSound::CardNotFree);
             }
             return;
         }
     }
-    MatchKind kind = matchKind(m_selectedCard, *b);
+    MatchKind kind = matchKind(m_selectedCard, *pressed);
     stopSpecialSounds();
     if (kind == MatchKind::None || !m_undoBox) {
         select();
         return;
     }
-    performMatch(kind, *m_selectedCard, *b, x, y);
+    performMatch(kind, *m_selectedCard, *pressed, x, y);
 }
 
 void CardBoard::select()
@@ -491,85 +289,41 @@ void CardBoard::select()
     }
     m_hoverCard = nullptr;
     stopSpecialSounds();
-    switch (card->category()) {
-    case CardCategory::Key:
-        play(BoardSound::Key);
-        break;
-    case CardCategory::Joker:
-        play(BoardSound::Joker);
-        break;
-    case CardCategory::Magnet:
-        play(BoardSound::Magnet);
-        break;
-    default:
-        play(BoardSound::CardFree);
-        break;
-    }
+    const int special = specialSound(card->category());
+    play(special >= 0 ? special : BoardSound::CardFree);
 }
 
 // Matching.
 
-void CardBoard::performMatch(MatchKind kind, Card& s, Card& b, int32_t x, int32_t y)
+void CardBoard::performMatch(MatchKind kind, Card& selected, Card& pressed, int32_t x, int32_t y)
 {
     if (kind == MatchKind::KeyAndLock) {
-        m_keyCard = &s;
         m_effectsRunning = true;
         findSiblings();
-        if (m_keyAnimImage) {
-            // The image is the board's sibling: the key's place in the board's parent.
-            m_keyAnimImage->setPosition(this->x() + s.x(), this->y() + s.y());
-            m_keyAnimImage->setRotation(s.rotation());
-            m_keyAnimImage->setFlags(FlagsVisible, true);
-        }
-        m_keyAnimActive = true;
-        m_lockCard = &b;
-        m_lockRect = b.rect();
-        m_lockRotation = b.rotation();
-        m_keyAnimStep = 0;
+        m_keyFlight.start(selected, pressed, this->x(), this->y());
     } else {
         if (kind == MatchKind::Magnet)
             m_effectsRunning = true;
         play(BoardSound::Match);
-        s.setState(CardState::Normal);
-        b.setState(CardState::Normal);
+        selected.setState(CardState::Normal);
+        pressed.setState(CardState::Normal);
         if (m_hoverCard)
             m_hoverCard->setState(CardState::Normal);
     }
 
     std::vector<Card*> before = allCards();
-    const int pressedValue = b.value();
-    const int selectedValue = s.value();
+    const int pressedValue = pressed.value();
+    const int selectedValue = selected.value();
+    const int cardsOfPressedValue = static_cast<int>(std::count_if(before.begin(), before.end(),
+        [&](const Card* card) { return card->value() == pressedValue; }));
     const bool withPile = m_pile != nullptr;
-    m_undoBox->recordMatch(this, &s, &b);
+    m_undoBox->recordMatch(this, &selected, &pressed);
     int currentScore = m_score ? m_score->score() : 0;
     m_undoBox->pushScore(currentScore);
 
-    int points = 0;
-    if (kind == MatchKind::Pair) {
-        points = valuePoints(selectedValue) * 200;
-    } else if (kind == MatchKind::Joker) {
-        int n = static_cast<int>(std::count_if(before.begin(), before.end(),
-            [&](const Card* card) { return card->value() == pressedValue; }));
-        points = valuePoints(pressedValue) * n * 100;
-    } else {
-        points = valuePoints(selectedValue);
-    }
-    if (kind == MatchKind::Pair || kind == MatchKind::Joker) {
-        char text[32];
-        std::snprintf(text, sizeof text, "+ %d", points);
-        showScoreLabel(x, y, text);
-        size_t entries = m_undoBox->historySize();
-        if (entries > 3 && pressedValue == m_undoBox->historyValue(entries - 4)
-            && pressedValue == m_undoBox->historyValue(entries - 3)) {
-            showBonusLabel(x + 80, y + 80, "+ 2500 bonus");
-            stopSpecialSounds();
-            play(BoardSound::Bonus);
-            if (m_score)
-                m_score->addToScore(kBonusPoints);
-        }
-    }
+    const int points = scoreMatch(kind, selectedValue, pressedValue, cardsOfPressedValue, x, y);
     if (withPile)
-        m_pile->removePair(&s, &b);
+        m_pile->removePair(&selected, &pressed);
     if (m_score)
         m_score->addToScore(points);
     recount();
@@ -593,35 +347,40 @@ void CardBoard::performMatch(MatchKind kind, Card& s, Card& b, int32_t x, int32_
     m_settleTimer = 0.1f;
 }
 
-void CardBoard::stepKeyAnimation()
+int CardBoard::scoreMatch(MatchKind kind, int selectedValue, int pressedValue, int cardsOfPressedValue, int32_t x,
+    int32_t y)
+{
+    // The match just recorded is the history's newest two entries; the two before them are
+    // the match before it.
+    const size_t entries = m_undoBox->historySize();
+    MatchFacts facts;
+    facts.kind = kind;
+    facts.selectedValue = selectedValue;
+    facts.pressedValue = pressedValue;
+    facts.cardsOfPressedValue = cardsOfPressedValue;
+    facts.afterAnotherMatch = entries > 3;
+    if (facts.afterAnotherMatch) {
+        facts.previousSelectedValue = m_undoBox->historyValue(entries - 4);
+        facts.previousPressedValue = m_undoBox->historyValue(entries - 3);
+    }
+    const MatchPoints earned = matchPoints(facts);
+    if (!earned.label.empty())
+        showScoreLabel(x, y, earned.label);
+    if (earned.bonus) {
+        showBonusLabel(x + 80, y + 80, earned.bonusLabel);
+        stopSpecialSounds();
+        play(BoardSound::Bonus);
+        if (m_score)
+            m_score->addToScore(earned.bonusPoints);
+    }
+    return earned.points;
+}
+
+void CardBoard::stepKeyFlight()
 {
     findSiblings();
-    bool finished = false;
-    int remaining = kKeyFlightSteps - m_keyAnimStep;
-    ++m_keyAnimStep;
-    if (remaining < 1 || !m_keyAnimImage) {
-        finished = true;
-    } else {
-        Image& image = *m_keyAnimImage;
-        image.setRotation(approach(image.rotation(), m_lockRotation, remaining));
-        int targetX = this->x() + m_lockRect.x;
-        int targetY = this->y() + m_lockRect.y;
-        float nx = approach(static_cast<float>(image.x()), static_cast<float>(targetX), remaining);
-        float ny = approach(static_cast<float>(image.y()), static_cast<float>(targetY), remaining);
-        image.setPosition(static_cast<int32_t>(nx), static_cast<int32_t>(ny));
-        finished = image.rotation() == 0.0f && image.x() == targetX && image.y() == targetY;
-    }
-    if (m_keyAnimStep == 1 && m_keyCard)
-        m_keyCard->setState(CardState::Used);
-    if (!finished)
+    if (!m_keyFlight.step(x(), y()))
         return;
-    if (m_keyAnimImage) {
-        m_keyAnimImage->setFlags(FlagsVisible, true);
-        m_keyAnimImage->clearFlags(FlagsVisible);
-    }
-    m_keyAnimActive = false;
-    if (m_lockCard)
-        m_lockCard->setState(CardState::Used);
     play(BoardSound::Lock);
     m_lockOpenedLatch = false;
 }
@@ -645,121 +404,46 @@ void CardBoard::findSiblings()
     if (!parent())
         return;
     m_siblingsFound = true;
-    auto asLabel = [](Widget* w) { return w && w->isKindOf(Label::Kind) ? static_cast<Label*>(w) : nullptr; };
-    m_scoreLabel = asLabel(sibling(1));
-    m_bonusLabel = asLabel(sibling(2));
+    auto asLabel = [](Widget* widget) {
+        return widget && widget->isKindOf(Label::Kind) ? static_cast<Label*>(widget) : nullptr;
+    };
+    m_labels.attach(asLabel(sibling(1)), asLabel(sibling(2)), asLabel(sibling(4)), asLabel(sibling(5)));
     Widget* image = sibling(3);
-    m_keyAnimImage = image && image->isKindOf(Image::Kind) ? static_cast<Image*>(image) : nullptr;
-    m_messageA = asLabel(sibling(4));
-    m_messageB = asLabel(sibling(5));
+    m_keyFlight.setImage(image && image->isKindOf(Image::Kind) ? static_cast<Image*>(image) : nullptr);
 }
 
 void CardBoard::showScoreLabel(int32_t x, int32_t y, const std::string& text)
 {
     findSiblings();
-    if (m_scoreLabel) {
-        m_scoreLabel->setCaption(text);
-        m_scoreLabel->setPosition(x, y);
-        m_scoreLabel->setAlpha(1.0f);
-        m_scoreLabelPending = true;
-        // The board must be drawn for the floating copy to be made.
+    // The board must be drawn for the floating copy to be made.
+    if (m_labels.showScore(x, y, text))
         invalidate(rect());
-    }
     m_settleTimerArmed = false;
 }
 
 void CardBoard::showBonusLabel(int32_t x, int32_t y, const std::string& text)
 {
     findSiblings();
-    if (m_bonusLabel) {
-        m_bonusLabel->setCaption(text);
-        m_bonusLabel->setPosition(x, y);
-        m_bonusLabel->setAlpha(1.0f);
-        m_bonusLabelPending = true;
+    if (m_labels.showBonus(x, y, text))
         invalidate(rect());
-    }
     m_settleTimerArmed = false;
-}
-
-void CardBoard::floatPendingLabel(Label* label, bool& pending)
-{
-    if (!pending || !label)
-        return;
-    pending = false;
-    Element* p = parent();
-    if (!p || !p->isKindOf(Container::Kind))
-        return;
-    Font* font = label->font();
-    int32_t w = textWidth(font, label->caption());
-    int32_t h = font ? font->height() : 0;
-    int32_t lx = label->x() - w / 2;
-    if (lx + w > kFloatingLabelRightLimit)
-        lx = kFloatingLabelRightLimit - w;
-    int32_t ly = label->y() - h / 4;
-    auto* copy = new Label();
-    copy->setCaption(label->caption());
-    copy->setFont(font);
-    copy->setRect(lx, ly, std::max(w, 1), std::max(h, 1), Notify::No);
-    // The container owns the copy from here on; the board keeps only a reference.
-    static_cast<Container*>(p)->add(copy);
-    copy->fadeTo(0.0f, 1.0f);
-    copy->setFlags(FlagsVisible, true);
-    copy->invalidateSelf();
-    m_floatingLabels.push_back(copy);
-    m_effectsRunning = true;
-}
-
-void CardBoard::advanceFloatingLabels()
-{
-    std::vector<Label*> kept;
-    for (Label* label : m_floatingLabels) {
-        if (label->alpha() != 0.0f) {
-            label->setPosition(label->x(), label->y() - 4);
-            kept.push_back(label);
-            continue;
-        }
-        label->clearFlags(FlagsVisible);
-        if (auto* p = label->parent(); p && p->isKindOf(Container::Kind))
-            static_cast<Container*>(p)->remove(label);
-        delete label;
-    }
-    m_floatingLabels = std::move(kept);
 }
 
 void CardBoard::showEndMessages()
 {
     findSiblings();
-    for (Label* label : { m_messageA, m_messageB }) {
-        if (!label)
-            continue;
-        label->setAlpha(0.0f);
-        label->setFlags(FlagsVisible, true);
-        label->fadeTo(1.0f, 1.0f);
-    }
+    m_labels.showEndMessages();
 }
 
 void CardBoard::hideEndMessages()
 {
     findSiblings();
-    if (!m_messageA || !m_messageB)
-        return;
-    if (m_messageA->hasFlags(FlagRender)) {
-        m_messageA->fadeTo(0.0f, 1.0f);
-        m_messageB->fadeTo(0.0f, 1.0f);
-        m_messagesFading = true;
-    } else {
-        m_messagesFading = false;
-    }
+    m_labels.hideEndMessages();
 }
 
 bool CardBoard::endMessagesDone()
 {
-    if (m_messagesFading && m_messageA && m_messageB && m_messageA->fadeFinished() && m_messageB->fadeFinished()) {
-        m_messageA->clearFlags(FlagsVisible);
-        m_messageB->clearFlags(FlagsVisible);
-        m_messagesFading = false;
-    }
-    return !m_messagesFading;
+    return m_labels.endMessagesDone();
 }
 
 // Shakes.
@@ -802,12 +486,10 @@ void CardBoard::resetForLevel()
     m_selectedCard = nullptr;
     m_busy = false;
     m_deselectOnRelease = false;
-    m_keyAnimActive = false;
-    m_keyCard = nullptr;
-    m_lockCard = nullptr;
+    m_keyFlight.reset();
     m_effectsRunning = false;
     m_settleTimerArmed = false;
-    m_ghosts.clear();
+    m_cover.clearGhosts();
 }
 
 void CardBoard::recordLevelEnd()
@@ -821,15 +503,15 @@ void CardBoard::recordLevelEnd()
 
 void CardBoard::update(float dt)
 {
-    if (m_keyAnimActive)
-        stepKeyAnimation();
+    if (m_keyFlight.active())
+        stepKeyFlight();
     if (m_refreshNeeded && m_refreshEnabled) {
         m_refreshNeeded = false;
         refreshFreeCards();
     }
     if (m_effectsRunning) {
-        advanceFloatingLabels();
-        if (m_floatingLabels.empty() && (!m_undoBox || m_undoBox->isIdle()) && !m_keyAnimActive) {
+        m_labels.advance();
+        if (m_labels.floating().empty() && (!m_undoBox || m_undoBox->isIdle()) && !m_keyFlight.active()) {
             m_effectsRunning = false;
             m_settleTimerArmed = true;
         }
@@ -855,154 +537,58 @@ void CardBoard::checkPlayLock()
     // only then would lock play with a playing card about to return.
     if (m_undoBox && !m_undoBox->specialsSettled())
         return;
-    int cards = static_cast<int>(allCards().size());
-    if (cards - freeSpecialCount() == pileCardCount())
+    const int cards = static_cast<int>(allCards().size());
+    const int pileCards = m_pile ? m_pile->cardCount() : 0;
+    if (cards - BoardCensus::freeSpecials(*this) == pileCards)
         m_host->disablePlay();
 }
 
 void CardBoard::endOfLevelCheck()
 {
-    const int cards = static_cast<int>(allCards().size());
-    int specials = 0;
-    for (Widget* child : children()) {
-        if (isCard(child) && static_cast<Card*>(child)->isSpecial())
-            ++specials;
-    }
-    if (cards - specials - pileCardCount() == 0) {
+    const LevelVerdict verdict = levelVerdict(BoardCensus::tally(*this));
+    if (verdict == LevelVerdict::Completed) {
         stopAllShakes();
         if (m_host)
             m_host->completeLevel();
         return;
     }
-
-    std::vector<Card*> a;
-    int freeSpecials = 0;
-    for (Widget* child : children()) {
-        if (!isCard(child))
-            continue;
-        auto* card = static_cast<Card*>(child);
-        if (isCovered(*card))
-            continue;
-        if (card->isSpecial())
-            ++freeSpecials;
-        else
-            a.push_back(card);
-    }
-    if (cards - freeSpecials == pileCardCount())
-        return;
-    std::vector<Card*> b;
-    if (m_pile) {
-        for (int s = 0; s < CardPile::StackCount; ++s) {
-            for (Widget* child : m_pile->stack(s).children()) {
-                if (isCard(child))
-                    b.push_back(static_cast<Card*>(child));
-            }
-        }
-    }
     if (!m_host)
         return;
-    if (a.size() + b.size() >= 2) {
-        // Two equal cards anywhere among the free cards and the pile can still be brought
-        // together: the pile's cards all pass through the reserves in turn.
-        std::vector<Card*> all = a;
-        all.insert(all.end(), b.begin(), b.end());
-        bool moveExists = false;
-        for (size_t i = 0; i < all.size() && !moveExists; ++i) {
-            for (size_t j = i + 1; j < all.size(); ++j) {
-                if (all[i]->value() == all[j]->value()) {
-                    moveExists = true;
-                    break;
-                }
-            }
-        }
-        if (!moveExists) {
-            if (freeSpecials > 0)
-                m_host->showUseSpecialCardMessage();
-            else
-                m_host->showNoMoreMatchesMessage();
-        }
-    } else if (a.size() == 1) {
-        if (freeSpecials > 0)
-            m_host->showUseSpecialCardMessage();
-        else
-            m_host->showSingleCardMessage();
+    switch (verdict) {
+    case LevelVerdict::UseSpecialCard:
+        m_host->showUseSpecialCardMessage();
+        break;
+    case LevelVerdict::NoMoreMatches:
+        m_host->showNoMoreMatchesMessage();
+        break;
+    case LevelVerdict::SingleCard:
+        m_host->showSingleCardMessage();
+        break;
+    default:
+        break;
     }
 }
 
 void CardBoard::render(Painter& painter)
 {
     findSiblings();
-    floatPendingLabel(m_scoreLabel, m_scoreLabelPending);
-    floatPendingLabel(m_bonusLabel, m_bonusLabelPending);
+    if (m_labels.floatPending(parent()))
+        m_effectsRunning = true;
     Container::render(painter);
-}
-
-Rect CardBoard::selectionArea(const Card& card) const
-{
-    CardSet* set = card.cardSet();
-    Surface* select = set ? set->slot(CardSlot::Select) : nullptr;
-    if (!select || !select->surface())
-        return {};
-    int w = select->width();
-    int h = select->height();
-    if (card.rotation() != 0.0f) {
-        if (Surface* rotated = set->texture(CardSlot::Select, card.rotation(), 1.0f, 1.0f)) {
-            w = rotated->width();
-            h = rotated->height();
-        }
-    }
-    const Rect& world = worldBounds(card);
-    int cx = world.x + world.w / 2;
-    int cy = world.y + world.h / 2;
-    return { cx - w / 2, cy - h / 2, w, h };
 }
 
 void CardBoard::invalidateSelectionArea(const Card& card)
 {
-    Rect area = selectionArea(card);
+    Rect area = SelectionHighlight::area(card);
     if (area.isEmpty())
         return;
     // invalidate takes the board's parent's coordinates.
-    int32_t offsetX = worldBounds(*this).x - x();
-    int32_t offsetY = worldBounds(*this).y - y();
-    invalidate(area.translated(-offsetX, -offsetY));
+    invalidate(area.translated(-(worldBounds(*this).x - x()), -(worldBounds(*this).y - y())));
 }
 
 void CardBoard::renderOverlay(Painter& painter)
 {
-    std::vector<const Card*> selected;
-    auto collect = [&](const Container& container) {
-        for (Widget* child : container.children()) {
-            if (isCard(child) && static_cast<Card*>(child)->state() == CardState::Selected
-                && !static_cast<Card*>(child)->isSpecial())
-                selected.push_back(static_cast<Card*>(child));
-        }
-    };
-    collect(*this);
-    for (Widget* child : children()) {
-        if (!child->isKindOf(Container::Kind) || !child->hasFlags(FlagRender))
-            continue;
-        auto* container = static_cast<Container*>(child);
-        collect(*container);
-        for (Widget* inner : container->children()) {
-            if (inner->isKindOf(Container::Kind) && inner->hasFlags(FlagRender))
-                collect(*static_cast<Container*>(inner));
-        }
-    }
-    int32_t offsetX = worldBounds(*this).x - x();
-    int32_t offsetY = worldBounds(*this).y - y();
-    for (const Card* card : selected) {
-        CardSet* set = card->cardSet();
-        if (!set)
-            continue;
-        Surface* picture = card->rotation() != 0.0f ? set->texture(CardSlot::Select, card->rotation(), 1.0f, 1.0f)
-                                                    : set->slot(CardSlot::Select);
-        if (!picture || !picture->surface())
-            continue;
-        Rect area = selectionArea(*card);
-        picture->setAlpha(static_cast<int>(card->alpha() * 255.0f));
-        painter.blit(*picture, area.x - offsetX, area.y - offsetY);
-    }
+    SelectionHighlight::render(*this, painter, worldBounds(*this).x - x(), worldBounds(*this).y - y());
 }
 
 }

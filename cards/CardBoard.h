@@ -1,22 +1,27 @@
 #pragma once
 
+#include "cards/BoardCensus.h"
+#include "cards/BoardLabels.h"
+#include "cards/CardCover.h"
 #include "cards/CardTypes.h"
+#include "cards/Dealer.h"
+#include "cards/KeyFlight.h"
 #include "cards/OrientedBox.h"
+#include "cards/SoundSlots.h"
 #include "xui/Container.h"
 #include "xui/ElementClass.h"
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace quillory {
 
+class AttributeContext;
 class Card;
 class CardGameHost;
 class CardPile;
 class Clock;
-class Image;
 class Label;
 class MatchesDisplay;
 class Score;
@@ -42,18 +47,11 @@ namespace BoardSound {
     constexpr int Count = 14;
 }
 
-// How a selected card and a pressed card match.
-enum class MatchKind : int {
-    None = 0,
-    Pair = 1,
-    KeyAndLock = 2,
-    Joker = 3,
-    Magnet = 4,
-};
-
 // The card board: holds the running level's cards, the pile and the undo box; decides
 // which cards are free, tracks hover and selection, carries out matches with their sounds
-// and floating score texts, runs the key-and-lock animation and checks for the end.
+// and floating score texts, runs the key-and-lock animation and checks for the end. The
+// sound slots, the floating texts and end messages, the key's flight, the covering of cards,
+// the selection highlight and the board's counts are helpers of their own beside it.
 class CardBoard : public Container {
 public:
     static constexpr ElementKind Kind = 104;
@@ -76,16 +74,19 @@ public:
     Card* hoverCard() const { return m_hoverCard; }
     Card* selectedCard() const { return m_selectedCard; }
     void deselect();
-    bool isCovered(const Card& card) const;
-    static bool isCoveredByCards(const Container& container, const Card& card);
+    bool isCovered(const Card& card) const { return m_cover.covered(*this, card); }
+    static bool isCoveredByCards(const Container& container, const Card& card)
+    {
+        return CardCover::byCards(container, card);
+    }
     void refreshFreeCards();
     void requestRefresh() { m_refreshNeeded = true; }
     bool refreshNeeded() const { return m_refreshNeeded; }
     void notifyLockOpened();
-    void addGhost(const OrientedBox& shape, int index);
-    void removeGhost(const OrientedBox& shape);
-    void clearGhosts() { m_ghosts.clear(); }
-    size_t ghostCount() const { return m_ghosts.size(); }
+    void addGhost(const OrientedBox& shape, int index) { m_cover.addGhost(shape, index); }
+    void removeGhost(const OrientedBox& shape) { m_cover.removeGhost(shape); }
+    void clearGhosts() { m_cover.clearGhosts(); }
+    size_t ghostCount() const { return m_cover.ghostCount(); }
     void showScoreLabel(int32_t x, int32_t y, const std::string& text);
     void showBonusLabel(int32_t x, int32_t y, const std::string& text);
     void showEndMessages();
@@ -101,29 +102,31 @@ public:
     void invalidateSelectionArea(const Card& card);
     void addClockSeconds(int seconds);
 
-    Sfx* soundSlot(int slot) const;
-    void setSoundSlot(int slot, Sfx* sound);
+    Sfx* soundSlot(int slot) const { return m_sounds.at(slot); }
+    void setSoundSlot(int slot, Sfx* sound) { m_sounds.set(slot, sound); }
+    // Takes the sounds the element's "...sfx" attributes name, one per slot.
+    void readSounds(const AttributeContext& attributes) { m_sounds.read(attributes); }
     void playUndoSound();
-    void playDealSound();
-    void playRecycleSound();
-    void playCompletedSound();
+    void playDealSound() { play(BoardSound::CardPile); }
+    void playRecycleSound() { play(BoardSound::StockPile); }
+    void playCompletedSound() { play(BoardSound::Completed); }
     void stopSpecialSounds();
     void pauseSpecialSounds();
     void resumeSpecialSounds();
 
     // The board's card children in child order, then the pile's cards, stock first, each
     // stack from bottom to top.
-    std::vector<Card*> allCards() const;
+    std::vector<Card*> allCards() const { return BoardCensus::allCards(*this); }
     // Disjoint equal-value pairs among the free playing cards and the reserves' top cards,
     // the number the matches-available display shows.
-    int availableMatches() const;
+    int availableMatches() const { return BoardCensus::availableMatches(*this); }
     // The kind of match between a selected card and a pressed card.
     MatchKind matchKind(const Card* selected, const Card& pressed) const;
     // Whether some match is still running its labels or animations.
     bool effectsRunning() const { return m_effectsRunning; }
     // Tells the matches-available display to count again.
     void refreshMatchesDisplay() { recount(); }
-    bool keyAnimationActive() const { return m_keyAnimActive; }
+    bool keyAnimationActive() const { return m_keyFlight.active(); }
 
     // Links set when a level is installed and by the Application.
     void setPile(CardPile* pile) { m_pile = pile; }
@@ -145,40 +148,49 @@ public:
     // (the pile's keep theirs) and deals again.
     void setDifficulty(int difficulty);
     // Deals the Random cards that hold no value yet, then makes the deal playable.
-    void deal();
+    void deal() { Dealer::deal(*this); }
     // Redistributes values and suits among the Random cards still in play.
-    void shuffleValues();
+    void shuffleValues() { Dealer::shuffleValues(*this); }
     // Leaving a level: links to its pile and undo box go, and so do hover and selection.
     void resetForLevel();
     // The level's end: no hover, no selection, no shaking.
     void recordLevelEnd();
 
-    const std::vector<Label*>& floatingLabels() const { return m_floatingLabels; }
+    const std::vector<Label*>& floatingLabels() const { return m_labels.floating(); }
 
 private:
     void pressAt(int32_t x, int32_t y);
     void release();
     void select();
     void performMatch(MatchKind kind, Card& selected, Card& pressed, int32_t x, int32_t y);
-    void stepKeyAnimation();
-    void advanceFloatingLabels();
+    // Floats the points of a match just recorded and adds its bonus; gives the points.
+    int scoreMatch(MatchKind kind, int selectedValue, int pressedValue, int cardsOfPressedValue, int32_t x,
+        int32_t y);
+    void stepKeyFlight();
     void checkPlayLock();
     void endOfLevelCheck();
-    void floatPendingLabel(Label* label, bool& pending);
     void setHoverState(Card& card, CardState state);
-    void play(int slot);
+    void play(int slot) { m_sounds.play(slot); }
     void recount();
     // The element `places` positions after the board among its parent's children.
     Widget* sibling(int places) const;
     void findSiblings();
-    int pileCardCount() const;
-    int freeSpecialCount() const;
-    // The selection highlight of `card` in canvas pixels, and the picture to draw there.
-    Rect selectionArea(const Card& card) const;
 
-    struct Ghost {
-        OrientedBox shape;
-        int index;
+    static constexpr const char* kSoundAttributes[BoardSound::Count] = {
+        "cardfreesfx",
+        "cardnotfreesfx",
+        "undosfx",
+        "magnetsfx",
+        "jokersfx",
+        "keysfx",
+        "locksfx",
+        "shufflesfx",
+        "cardpilesfx",
+        "stockpilesfx",
+        "cardloadsfx",
+        "matchsfx",
+        "bonussfx",
+        "completedsfx",
     };
 
     int m_seed { 0 };
@@ -187,7 +199,7 @@ private:
     Card* m_selectedCard { nullptr };
     bool m_refreshNeeded { true };
     bool m_refreshEnabled { true };
-    std::vector<Ghost> m_ghosts;
+    CardCover m_cover;
     CardPile* m_pile { nullptr };
     UndoBox* m_undoBox { nullptr };
     MatchesDisplay* m_matchesLabel { nullptr };
@@ -195,28 +207,15 @@ private:
     Clock* m_clock { nullptr };
     CardGameHost* m_host { nullptr };
     bool m_siblingsFound { false };
-    Label* m_scoreLabel { nullptr };
-    Label* m_bonusLabel { nullptr };
-    Image* m_keyAnimImage { nullptr };
-    Label* m_messageA { nullptr };
-    Label* m_messageB { nullptr };
-    bool m_scoreLabelPending { false };
-    bool m_bonusLabelPending { false };
-    std::vector<Label*> m_floatingLabels;
+    BoardLabels m_labels;
     bool m_deselectOnRelease { false };
     bool m_effectsRunning { false };
     bool m_settleTimerArmed { false };
     float m_settleTimer { 0.0f };
-    bool m_keyAnimActive { false };
-    Card* m_keyCard { nullptr };
-    Card* m_lockCard { nullptr };
-    int m_keyAnimStep { 0 };
-    Rect m_lockRect;
-    float m_lockRotation { 0.0f };
+    KeyFlight m_keyFlight;
     bool m_lockOpenedLatch { false };
-    bool m_messagesFading { false };
     bool m_busy { false };
-    std::array<Sfx*, BoardSound::Count> m_sounds {};
+    SoundSlots m_sounds { kSoundAttributes };
 };
 
 }

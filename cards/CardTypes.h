@@ -22,6 +22,15 @@ enum class CardState : int {
     Used = 3,
 };
 
+// How a selected card and a pressed card match.
+enum class MatchKind : int {
+    None = 0,
+    Pair = 1,
+    KeyAndLock = 2,
+    Joker = 3,
+    Magnet = 4,
+};
+
 enum class Orientation : int {
     FaceDown = 0,
     FaceUp = 1,

@@ -148,9 +148,9 @@ void UndoBox::takeIn(Card& card)
     card.invalidateSelf();
 }
 
-void UndoBox::recordMatch(CardBoard* board, Card* s, Card* b)
+void UndoBox::recordMatch(CardBoard* board, Card* selected, Card* pressed)
 {
-    if (!board || !s || !b)
+    if (!board || !selected || !pressed)
         return;
     m_board = board;
     auto parentOf = [](Card& card) -> Container* {
@@ -164,17 +164,18 @@ void UndoBox::recordMatch(CardBoard* board, Card* s, Card* b)
     };
 
     std::vector<Extra> swept;
-    if (s->category() == CardCategory::Joker) {
+    if (selected->category() == CardCategory::Joker) {
         std::vector<Card*> cards;
         for (Widget* child : board->children()) {
-            if (child != b && child->isKindOf(Card::Kind) && !static_cast<Card*>(child)->isSpecial()
-                && static_cast<Card*>(child)->value() == b->value())
+            if (child != pressed && child->isKindOf(Card::Kind) && !static_cast<Card*>(child)->isSpecial()
+                && static_cast<Card*>(child)->value() == pressed->value())
                 cards.push_back(static_cast<Card*>(child));
         }
         if (CardPile* pile = board->pile()) {
             for (int i = 0; i < CardPile::StackCount; ++i) {
                 for (Widget* child : pile->stack(i).children()) {
-                    if (child != b && child->isKindOf(Card::Kind) && static_cast<Card*>(child)->value() == b->value())
+                    if (child != pressed && child->isKindOf(Card::Kind)
+                        && static_cast<Card*>(child)->value() == pressed->value())
                         cards.push_back(static_cast<Card*>(child));
                 }
             }
@@ -203,52 +204,52 @@ void UndoBox::recordMatch(CardBoard* board, Card* s, Card* b)
         entry.index = boardIndexOf(card);
         return entry;
     };
-    HistoryEntry entryS = entryFor(*s);
-    HistoryEntry entryB = entryFor(*b);
-    entryB.extras = std::move(swept);
+    HistoryEntry selectedEntry = entryFor(*selected);
+    HistoryEntry pressedEntry = entryFor(*pressed);
+    pressedEntry.extras = std::move(swept);
 
-    const bool magnet = s->category() == CardCategory::Magnet;
+    const bool magnet = selected->category() == CardCategory::Magnet;
     if (magnet) {
         // The ghost stands where the magnet will be among the cards left behind.
-        if (entryS.parent == board)
-            board->addGhost(entryS.shape, indexWithoutPartner(entryS, entryB));
+        if (selectedEntry.parent == board)
+            board->addGhost(selectedEntry.shape, indexWithoutPartner(selectedEntry, pressedEntry));
         Extra pulled;
-        pulled.card = b;
-        pulled.parent = entryB.parent;
-        pulled.index = entryB.index;
-        pulled.rotation = b->rotation();
-        pulled.origin = b->rect();
-        entryB.extras.push_back(pulled);
+        pulled.card = pressed;
+        pulled.parent = pressedEntry.parent;
+        pulled.index = pressedEntry.index;
+        pulled.rotation = pressed->rotation();
+        pulled.origin = pressed->rect();
+        pressedEntry.extras.push_back(pulled);
     }
 
-    const Rect sWorld = worldBounds(*s);
-    if (worldBounds(*b).x < sWorld.x) {
-        entryB.slot = 0;
-        entryS.slot = 1;
+    const Rect selectedWorld = worldBounds(*selected);
+    if (worldBounds(*pressed).x < selectedWorld.x) {
+        pressedEntry.slot = 0;
+        selectedEntry.slot = 1;
     } else {
-        entryS.slot = 0;
-        entryB.slot = 1;
+        selectedEntry.slot = 0;
+        pressedEntry.slot = 1;
     }
-    Rect sTarget = slotPosition(entryS.slot);
-    entryS.targetX = sTarget.x;
-    entryS.targetY = sTarget.y;
-    entryS.targetRotation = 0.0f;
+    Rect selectedTarget = slotPosition(selectedEntry.slot);
+    selectedEntry.targetX = selectedTarget.x;
+    selectedEntry.targetY = selectedTarget.y;
+    selectedEntry.targetRotation = 0.0f;
     if (magnet) {
         Rect boxWorld = worldBounds(*this);
-        entryB.targetX = sWorld.x - boxWorld.x;
-        entryB.targetY = sWorld.y - boxWorld.y;
-        entryB.targetRotation = s->rotation();
+        pressedEntry.targetX = selectedWorld.x - boxWorld.x;
+        pressedEntry.targetY = selectedWorld.y - boxWorld.y;
+        pressedEntry.targetRotation = selected->rotation();
     } else {
-        Rect bTarget = slotPosition(entryB.slot);
-        entryB.targetX = bTarget.x;
-        entryB.targetY = bTarget.y;
-        entryB.targetRotation = 0.0f;
+        Rect pressedTarget = slotPosition(pressedEntry.slot);
+        pressedEntry.targetX = pressedTarget.x;
+        pressedEntry.targetY = pressedTarget.y;
+        pressedEntry.targetRotation = 0.0f;
     }
 
-    m_history.push_back(std::move(entryS));
-    m_history.push_back(std::move(entryB));
-    takeIn(*s);
-    takeIn(*b);
+    m_history.push_back(std::move(selectedEntry));
+    m_history.push_back(std::move(pressedEntry));
+    takeIn(*selected);
+    takeIn(*pressed);
     m_moves.push_back({ 1, m_history.size() - 2, m_history.size() - 1 });
 }
 
@@ -551,10 +552,10 @@ void UndoBox::update(float dt)
         m_moves.end());
 }
 
-bool UndoBox::canUnlock(const Card& s, const Card& b) const
+bool UndoBox::canUnlock(const Card& selected, const Card& pressed) const
 {
     auto keyOrLock = [](const Card* card) { return holdsCategory(card, { CardCategory::Key, CardCategory::Lock }); };
-    if (!keyOrLock(&s) && !keyOrLock(&b))
+    if (!keyOrLock(&selected) && !keyOrLock(&pressed))
         return true;
     for (const BoxMove& move : m_moves) {
         if (move.kind == 1 && (keyOrLock(m_history[move.older].card) || keyOrLock(m_history[move.newer].card)))

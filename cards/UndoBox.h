@@ -41,11 +41,11 @@ public:
     void setSpacing(int spacing);
     int spacing() const { return m_spacing; }
 
-    // Takes the selected card `s` and the pressed card `b` (and a joker's swept cards) off
-    // the layout and starts flying them into the plates.
-    void recordMatch(CardBoard* board, Card* s, Card* b);
+    // Takes the selected card and the pressed card (and a joker's swept cards) off the
+    // layout and starts flying them into the plates.
+    void recordMatch(CardBoard* board, Card* selected, Card* pressed);
     // False while a key or lock pair is still on its way in.
-    bool canUnlock(const Card& s, const Card& b) const;
+    bool canUnlock(const Card& selected, const Card& pressed) const;
     // False while a pair with a special card is still on its way in.
     bool specialsSettled() const;
     // Starts sending the newest pair at rest back to the layout; false when there is none

@@ -4,8 +4,8 @@
 #include "cards/CardBoard.h"
 #include "cards/CardGameHost.h"
 #include "cards/CardSet.h"
-#include "platform/Sfx.h"
 #include "xui/AttributeContext.h"
+#include "xui/Sfx.h"
 
 namespace quillory {
 

@@ -10,7 +10,6 @@
 #include "cards/UndoBox.h"
 #include "platform/Font.h"
 #include "platform/Painter.h"
-#include "platform/Sfx.h"
 #include "xui/AttributeContext.h"
 #include "xui/Clock.h"
 #include "xui/HitTester.h"
@@ -18,6 +17,7 @@
 #include "xui/Label.h"
 #include "xui/PointerPosition.h"
 #include "xui/Score.h"
+#include "xui/Sfx.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "cards/CardGameHost.h"
 #include "cards/CardSet.h"
 #include "xui/AttributeContext.h"
+#include "xui/Sfx.h"
 
 namespace quillory {
 

@@ -4,7 +4,7 @@
 #include "adventure/StageRoute.h"
 #include "adventure/Visibility.h"
 #include "platform/Font.h"
-#include "platform/Sfx.h"
+#include "xui/Sfx.h"
 #include "xui/AttributeContext.h"
 #include "xui/Image.h"
 

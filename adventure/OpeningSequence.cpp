@@ -5,8 +5,8 @@
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
 #include "cards/UndoBox.h"
-#include "platform/Sfx.h"
 #include "xui/Image.h"
+#include "xui/Sfx.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "adventure/SailAnim.h"
 
 #include "adventure/Visibility.h"
-#include "platform/Sfx.h"
+#include "xui/Sfx.h"
 #include "xui/AttributeContext.h"
 #include "xui/Image.h"
 #include "xui/Label.h"

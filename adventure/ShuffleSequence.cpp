@@ -5,8 +5,8 @@
 #include "cards/CardPile.h"
 #include "cards/UndoBox.h"
 #include "platform/PointerState.h"
-#include "platform/Sfx.h"
 #include "xui/EventTraversal.h"
+#include "xui/Sfx.h"
 
 namespace quillory {
 

@@ -8,9 +8,8 @@
 #include "cards/MatchesAvailableLabel.h"
 #include "cards/ShuffleButton.h"
 #include "cards/UndoButton.h"
-#include "platform/MusicPlayer.h"
-#include "xui/Container.h"
 #include "xui/Clock.h"
+#include "xui/Container.h"
 #include "xui/Cursor.h"
 #include "xui/Dialog.h"
 #include "xui/Document.h"
@@ -19,6 +18,7 @@
 #include "xui/Frame.h"
 #include "xui/Image.h"
 #include "xui/ListBox.h"
+#include "xui/MusicPlayer.h"
 #include "xui/Score.h"
 #include "xui/ScreenFader.h"
 

@@ -8,6 +8,8 @@
 #include "cards/MatchPoints.h"
 #include "cards/SelectionHighlight.h"
 #include "cards/UndoBox.h"
+#include "platform/Font.h"
+#include "platform/Painter.h"
 #include "xui/AttributeContext.h"
 #include "xui/Clock.h"
 #include "xui/HitTester.h"
@@ -15,6 +17,7 @@
 #include "xui/Label.h"
 #include "xui/PointerPosition.h"
 #include "xui/Score.h"
+#include "xui/Sfx.h"
 
 #include <algorithm>
 

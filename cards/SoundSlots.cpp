@@ -1,6 +1,6 @@
 #include "cards/SoundSlots.h"
 
-#include "platform/Sfx.h"
+#include "xui/Sfx.h"
 #include "xui/AttributeContext.h"
 
 namespace quillory {

@@ -19,8 +19,9 @@ public:
     static int blit(SDL_Surface* source, const SDL_Rect* sourceRect, SDL_Surface* target,
         SDL_Rect* targetRect);
 
-    // Copies `sourceRect` of `source` to (x, y) of `target`, clipping in 32-bit arithmetic
-    // first so that positions beyond SDL's 16-bit rectangle fields never wrap around.
+    // Copies `sourceRect` of `source` to (x, y) of `target`, clipping in 64-bit arithmetic
+    // first so that positions beyond SDL's 16-bit rectangle fields never wrap around and
+    // sums of far-off positions and sizes cannot overflow.
     static int blit(SDL_Surface* source, const Rect& sourceRect, SDL_Surface* target, int x, int y);
 
     // True when a copy from `source` to `target` follows the game's blend rules rather

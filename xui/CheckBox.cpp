@@ -1,9 +1,9 @@
 #include "xui/CheckBox.h"
 
 #include "platform/Painter.h"
-#include "platform/Sfx.h"
 #include "xui/AttributeContext.h"
 #include "xui/PointerPosition.h"
+#include "xui/Sfx.h"
 #include "xui/SoundCue.h"
 
 namespace quillory {

@@ -1,7 +1,4 @@
-#include "platform/AudioStream.h"
-#include "platform/MusicPlayer.h"
-#include "platform/MusicTrack.h"
-#include "platform/Sfx.h"
+#include "xui/AudioStream.h"
 #include "xui/Button.h"
 #include "xui/CheckBox.h"
 #include "xui/Container.h"
@@ -13,7 +10,10 @@
 #include "xui/Image.h"
 #include "xui/Kern.h"
 #include "xui/Label.h"
+#include "xui/MusicPlayer.h"
+#include "xui/MusicTrack.h"
 #include "xui/ResourceClasses.h"
+#include "xui/Sfx.h"
 #include "xui/Slider.h"
 
 // The element classes of unprefixed tags. Each entry is defined next to its class (see

@@ -4,9 +4,10 @@
 //
 // Every class that a document can create describes itself with one `ElementClass` entry,
 // defined next to the class (in its own .cpp), and one line in a class list:
-// xui/CoreClasses.cpp for unprefixed tags, xui/GameClasses.cpp for "kx:" tags. The lists
-// are explicit because the engine is a static library: an entry that nothing refers to
-// would be dropped by the linker.
+// xui/CoreClasses.cpp for unprefixed tags, app/GameClasses.cpp for "kx:" tags. The lists
+// are explicit because the layers are static libraries: an entry that nothing refers to
+// would be dropped by the linker. The "kx:" list names classes of every layer, so it lives
+// with the game and is installed here, which keeps xui/ free of the layers above it.
 //
 //   // Button.h
 //   class Button : public Widget {
@@ -93,9 +94,13 @@ std::unique_ptr<Element> createElement()
     return std::make_unique<T>();
 }
 
-// The class lists (xui/CoreClasses.cpp, xui/GameClasses.cpp).
+// The class lists: the core list (xui/CoreClasses.cpp) and the installed game list, which
+// stays empty in a program that links no game list.
 const std::vector<const ElementClass*>& coreElementClasses();
 const std::vector<const ElementClass*>& gameElementClasses();
+// Makes `classes` the game list. The game's list (app/GameClasses.cpp) installs itself
+// before main runs; the list must outlive every load.
+void installGameElementClasses(const std::vector<const ElementClass*>& classes);
 // The first listed class (core list first) whose tag creates `kind`, or null.
 const ElementClass* elementClassOfKind(ElementKind kind);
 

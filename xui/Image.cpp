@@ -1,12 +1,11 @@
 #include "xui/Image.h"
 
 #include "platform/Painter.h"
-
-#include <SDL_rotozoom.h>
+#include "platform/SurfaceLayers.h"
+#include "xui/AttributeContext.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include "xui/AttributeContext.h"
 
 namespace quillory {
 
@@ -160,8 +159,9 @@ void Image::setRotation(float degrees)
 {
     m_rotation = degrees;
     m_rotated.release();
+    // The rotated copy makes the same pixels as SDL_gfx, faster for 32-bit textures.
     if (m_texture && m_texture->surface())
-        m_rotated.replace(rotozoomSurface(m_texture->surface(), degrees, 1.0, SMOOTHING_ON));
+        m_rotated.replace(rotoZoomedCopy(*m_texture, degrees, 1.0, 1.0));
     invalidateSelf();
 }
 

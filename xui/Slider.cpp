@@ -1,7 +1,7 @@
 #include "xui/Slider.h"
 
-#include "platform/Sfx.h"
 #include "xui/AttributeContext.h"
+#include "xui/Sfx.h"
 #include "xui/SoundCue.h"
 
 namespace quillory {

@@ -1,6 +1,6 @@
 #include "xui/SoundCue.h"
 
-#include "platform/Sfx.h"
+#include "xui/Sfx.h"
 
 namespace quillory {
 

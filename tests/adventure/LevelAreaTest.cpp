@@ -1,11 +1,11 @@
 #include "adventure/LevelArea.h"
 #include "cards/CardFixtures.h"
 #include "cards/LevelInstaller.h"
-#include "platform/ResourceLibrary.h"
 #include "platform/AudioFixtures.h"
-#include "platform/Sfx.h"
+#include "platform/ResourceLibrary.h"
 #include "xui/Finder.h"
 #include "xui/FramePasses.h"
+#include "xui/Sfx.h"
 #include "xui/XuiLoader.h"
 
 #include <gtest/gtest.h>

@@ -14,13 +14,13 @@
 #include "cards/UndoButton.h"
 #include "platform/AudioFixtures.h"
 #include "platform/ResourceLibrary.h"
-#include "platform/Sfx.h"
 #include "platform/Surface.h"
 #include "xui/Clock.h"
 #include "xui/Container.h"
 #include "xui/Finder.h"
 #include "xui/Label.h"
 #include "xui/Score.h"
+#include "xui/Sfx.h"
 #include "xui/WidgetFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "CardFixtures.h"
 #include "cards/WorldBounds.h"
 #include "platform/AudioFixtures.h"
-#include "platform/Sfx.h"
 #include "xui/Finder.h"
+#include "xui/Sfx.h"
 #include "xui/XuiLoader.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "cards/SoundSlots.h"
 #include "platform/AudioFixtures.h"
-#include "platform/Sfx.h"
+#include "xui/Sfx.h"
 #include "xui/AttributeContext.h"
 #include "xui/Container.h"
 #include "xui/IdRegistry.h"

@@ -2,7 +2,7 @@
 #include "cards/HintButton.h"
 #include "cards/UndoButton.h"
 #include "platform/AudioFixtures.h"
-#include "platform/Sfx.h"
+#include "xui/Sfx.h"
 
 #include <gtest/gtest.h>
 

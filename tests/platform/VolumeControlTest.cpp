@@ -1,6 +1,6 @@
 #include "AudioFixtures.h"
-#include "platform/AudioStream.h"
-#include "platform/Sfx.h"
+#include "platform/MusicStream.h"
+#include "platform/SoundSample.h"
 #include "platform/VolumeControl.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +48,10 @@ TEST_F(VolumeControlTest, MusicAndSoundVolumesActSeparatelyWhileBothPlay)
 {
     Bytes effect = constantWav(1000, 6000);
     Bytes music = makeOgg(1.0, 2, 44100, 440.0, 0.3f);
-    Sfx sfx;
+    SoundSample sfx;
     sfx.setLoop(true);
     ASSERT_TRUE(sfx.loadFromMemory(effect.data(), size32(effect)));
-    AudioStream stream;
+    MusicStream stream;
     ASSERT_TRUE(stream.loadFromMemory(music.data(), size32(music)));
     sfx.play();
     stream.play();

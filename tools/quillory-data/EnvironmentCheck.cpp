@@ -2,13 +2,13 @@
 
 #include "ResourceCheck.h"
 
-#include "platform/AudioStream.h"
-#include "platform/MusicPlayer.h"
-#include "platform/MusicTrack.h"
 #include "platform/Surface.h"
+#include "xui/AudioStream.h"
 #include "xui/Document.h"
 #include "xui/Finder.h"
 #include "xui/Image.h"
+#include "xui/MusicPlayer.h"
+#include "xui/MusicTrack.h"
 
 #include <algorithm>
 

@@ -2,11 +2,11 @@
 
 #include "QuietStandardError.h"
 
-#include "platform/AudioStream.h"
 #include "platform/Font.h"
 #include "platform/ResourceLibrary.h"
-#include "platform/Sfx.h"
 #include "platform/Surface.h"
+#include "xui/AudioStream.h"
+#include "xui/Sfx.h"
 
 
 namespace quillory {

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "platform/Audio.h"
-#include "xui/ElementClass.h"
-#include "xui/Resource.h"
 
 #include <cstdint>
 #include <string>
 
 namespace quillory {
 
-// A sound effect ("sfx" element): one sample with one channel, so playing it again while it
-// sounds starts it over. Without a loaded sample every operation does nothing.
-class Sfx : public Resource {
+// One sound effect's playback: one sample with one channel, so playing it again while it
+// sounds starts it over. Without a loaded sample every operation does nothing. The sample
+// is freed with the object, which therefore cannot be copied.
+class SoundSample {
 public:
-    static const ElementClass elementClass;
-    static constexpr ElementKind Kind = 21;
-
-    Sfx();
-    ~Sfx() override;
+    SoundSample() = default;
+    ~SoundSample();
+    SoundSample(const SoundSample&) = delete;
+    SoundSample& operator=(const SoundSample&) = delete;
 
     // Loads the named data file (WAV or Ogg Vorbis) with the current loop setting; a sample
     // loaded before is freed first. False, with no sample, when the file is missing, empty
@@ -33,7 +31,7 @@ public:
     bool isPlaying() const;
     bool isPaused() const;
 
-    // Takes effect at the next load: the "loop" attribute comes before "uri".
+    // Takes effect at the next load.
     void setLoop(bool loop) { m_loop = loop; }
     bool loop() const { return m_loop; }
 

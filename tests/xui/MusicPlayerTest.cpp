@@ -1,12 +1,12 @@
-#include "AudioFixtures.h"
-#include "DataPackFixture.h"
-#include "platform/AudioStream.h"
-#include "platform/MusicPlayer.h"
-#include "platform/MusicTrack.h"
+#include "platform/AudioFixtures.h"
+#include "platform/DataPackFixture.h"
 #include "platform/ResourceLibrary.h"
-#include "platform/Sfx.h"
+#include "xui/AudioStream.h"
 #include "xui/Document.h"
 #include "xui/Finder.h"
+#include "xui/MusicPlayer.h"
+#include "xui/MusicTrack.h"
+#include "xui/Sfx.h"
 #include "xui/XuiLoader.h"
 
 #include <gtest/gtest.h>

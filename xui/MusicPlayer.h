@@ -9,6 +9,7 @@
 namespace quillory {
 
 class AudioStream;
+class MusicStream;
 class MusicTrack;
 
 // Plays one music track at a time ("musicplayer" element). A change of music fades the old
@@ -47,8 +48,8 @@ public:
     float fadeOutInterval() const { return m_fadeOutInterval; }
 
 private:
-    static void slideEnded(void* player, AudioStream* stream);
-    void onSlideEnded(AudioStream* stream);
+    static void slideEnded(void* player, MusicStream* stream);
+    void onSlideEnded(MusicStream* stream);
     void fadeOutEnded();
     void startNext();
     void promote();

@@ -1,7 +1,7 @@
-#include "AudioFixtures.h"
-#include "DataPackFixture.h"
+#include "platform/AudioFixtures.h"
+#include "platform/DataPackFixture.h"
 #include "platform/ResourceLibrary.h"
-#include "platform/Sfx.h"
+#include "xui/Sfx.h"
 
 #include <gtest/gtest.h>
 

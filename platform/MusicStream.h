@@ -1,25 +1,24 @@
 #pragma once
 
 #include "platform/Audio.h"
-#include "xui/ElementClass.h"
-#include "xui/Resource.h"
 
 #include <cstdint>
 #include <string>
 
 namespace quillory {
 
-// A looping music stream ("audiostream" element) with volume fades. A fade can carry a
-// callback for its end; it runs once, on the main thread, and while one is waiting a second
-// one is not taken. Without a loaded stream every operation does nothing.
-class AudioStream : public Resource {
+// One looping music stream's playback with volume fades. A fade can carry a callback for
+// its end; it runs once, on the main thread, and while one is waiting a second one is not
+// taken. Without a loaded stream every operation does nothing. The stream is freed with the
+// object, which therefore cannot be copied.
+class MusicStream {
 public:
-    static const ElementClass elementClass;
-    static constexpr ElementKind Kind = 17;
-    using SlideCallback = void (*)(void* argument, AudioStream* stream);
+    using SlideCallback = void (*)(void* argument, MusicStream* stream);
 
-    AudioStream();
-    ~AudioStream() override;
+    MusicStream() = default;
+    ~MusicStream();
+    MusicStream(const MusicStream&) = delete;
+    MusicStream& operator=(const MusicStream&) = delete;
 
     // Loads the named data file (Ogg Vorbis or WAV); a stream loaded before is freed first.
     // False, with no stream, when the file is missing, empty or not a sound.

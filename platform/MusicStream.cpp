@@ -1,36 +1,17 @@
-#include "platform/AudioStream.h"
+#include "platform/MusicStream.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/VolumeControl.h"
-#include "xui/AttributeContext.h"
 
 #include <limits>
 
 namespace quillory {
 
-namespace {
-
-    void applyAudioStreamAttributes(AttributeContext& a)
-    {
-        if (a.has("uri"))
-            static_cast<AudioStream&>(a.element).load(a.text("uri"));
-    }
-
-}
-
-const ElementClass AudioStream::elementClass { "", "audiostream", AudioStream::Kind, createElement<AudioStream>,
-    applyAudioStreamAttributes };
-
-AudioStream::AudioStream()
-    : Resource(Kind)
-{
-}
-
-AudioStream::~AudioStream()
+MusicStream::~MusicStream()
 {
     freeStream();
 }
 
-bool AudioStream::load(const std::string& name)
+bool MusicStream::load(const std::string& name)
 {
     const uint8_t* data = nullptr;
     int32_t size = 0;
@@ -41,7 +22,7 @@ bool AudioStream::load(const std::string& name)
     return loadFromMemory(data, size);
 }
 
-bool AudioStream::loadFromMemory(const uint8_t* data, int32_t size)
+bool MusicStream::loadFromMemory(const uint8_t* data, int32_t size)
 {
     freeStream();
     if (!data || size <= 0)
@@ -50,7 +31,7 @@ bool AudioStream::loadFromMemory(const uint8_t* data, int32_t size)
     return m_stream != 0;
 }
 
-void AudioStream::play()
+void MusicStream::play()
 {
     if (!m_stream)
         return;
@@ -62,7 +43,7 @@ void AudioStream::play()
     audio::channelPlay(m_stream, audio::PlayFrom::Start);
 }
 
-void AudioStream::pause()
+void MusicStream::pause()
 {
     if (!m_stream)
         return;
@@ -70,13 +51,13 @@ void AudioStream::pause()
     audio::channelPause(m_stream);
 }
 
-void AudioStream::setVolume(float volume)
+void MusicStream::setVolume(float volume)
 {
     if (m_stream)
         audio::channelSetVolume(m_stream, VolumeControl::toLibraryVolume(volume));
 }
 
-void AudioStream::slideVolume(float volume, float seconds, SlideCallback callback, void* argument)
+void MusicStream::slideVolume(float volume, float seconds, SlideCallback callback, void* argument)
 {
     if (!m_stream)
         return;
@@ -84,7 +65,7 @@ void AudioStream::slideVolume(float volume, float seconds, SlideCallback callbac
     audio::channelSlideVolume(m_stream, VolumeControl::toLibraryVolume(volume), milliseconds(seconds));
 }
 
-void AudioStream::fadeOutAndStop(float seconds)
+void MusicStream::fadeOutAndStop(float seconds)
 {
     if (!m_stream)
         return;
@@ -92,7 +73,7 @@ void AudioStream::fadeOutAndStop(float seconds)
     audio::channelSlideVolume(m_stream, audio::SlideToStop, milliseconds(seconds));
 }
 
-void AudioStream::fadeOutAndStopThen(float seconds, SlideCallback callback, void* argument)
+void MusicStream::fadeOutAndStopThen(float seconds, SlideCallback callback, void* argument)
 {
     if (!m_stream)
         return;
@@ -100,14 +81,14 @@ void AudioStream::fadeOutAndStopThen(float seconds, SlideCallback callback, void
     fadeOutAndStop(seconds);
 }
 
-void AudioStream::startFading(float from, float to, float seconds)
+void MusicStream::startFading(float from, float to, float seconds)
 {
     setVolume(from);
     slideVolume(to, seconds);
     play();
 }
 
-void AudioStream::startFadingThen(float from, float to, float seconds, SlideCallback callback, void* argument)
+void MusicStream::startFadingThen(float from, float to, float seconds, SlideCallback callback, void* argument)
 {
     if (!m_stream)
         return;
@@ -115,21 +96,21 @@ void AudioStream::startFadingThen(float from, float to, float seconds, SlideCall
     startFading(from, to, seconds);
 }
 
-bool AudioStream::isPlaying() const
+bool MusicStream::isPlaying() const
 {
     return m_stream && audio::channelIsActive(m_stream) == audio::ChannelState::Playing;
 }
 
-void AudioStream::registerCallback(SlideCallback callback, void* argument)
+void MusicStream::registerCallback(SlideCallback callback, void* argument)
 {
     if (!callback || m_callback)
         return;
     m_callback = callback;
     m_argument = argument;
-    audio::channelSetSlideEnd(m_stream, &AudioStream::slideEnded, this);
+    audio::channelSetSlideEnd(m_stream, &MusicStream::slideEnded, this);
 }
 
-void AudioStream::freeStream()
+void MusicStream::freeStream()
 {
     // Freeing the stream also drops its queued slide end, so no callback reaches a
     // destroyed stream.
@@ -141,9 +122,9 @@ void AudioStream::freeStream()
     m_argument = nullptr;
 }
 
-void AudioStream::slideEnded(audio::Handle, void* user)
+void MusicStream::slideEnded(audio::Handle, void* user)
 {
-    auto* self = static_cast<AudioStream*>(user);
+    auto* self = static_cast<MusicStream*>(user);
     SlideCallback callback = self->m_callback;
     void* argument = self->m_argument;
     self->m_callback = nullptr;
@@ -152,7 +133,7 @@ void AudioStream::slideEnded(audio::Handle, void* user)
         callback(argument, self);
 }
 
-int AudioStream::milliseconds(float seconds)
+int MusicStream::milliseconds(float seconds)
 {
     if (!(seconds > 0.0f))
         return 0;

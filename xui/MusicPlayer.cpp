@@ -1,7 +1,7 @@
-#include "platform/MusicPlayer.h"
-#include "platform/AudioStream.h"
-#include "platform/MusicTrack.h"
+#include "xui/MusicPlayer.h"
 #include "xui/AttributeContext.h"
+#include "xui/AudioStream.h"
+#include "xui/MusicTrack.h"
 
 namespace quillory {
 
@@ -101,12 +101,12 @@ void MusicPlayer::resume()
         stream->startFading(0.0f, 1.0f, m_fadeInInterval);
 }
 
-void MusicPlayer::slideEnded(void* player, AudioStream* stream)
+void MusicPlayer::slideEnded(void* player, MusicStream* stream)
 {
     static_cast<MusicPlayer*>(player)->onSlideEnded(stream);
 }
 
-void MusicPlayer::onSlideEnded(AudioStream* stream)
+void MusicPlayer::onSlideEnded(MusicStream* stream)
 {
     // Every fade of the player reports here, and what ended is read from the player's
     // state: a stream takes only one waiting callback, so a fade-out that replaces a pause

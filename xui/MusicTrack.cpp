@@ -1,7 +1,7 @@
-#include "platform/MusicTrack.h"
-#include "platform/AudioStream.h"
-#include "platform/MusicPlayer.h"
+#include "xui/MusicTrack.h"
 #include "xui/AttributeContext.h"
+#include "xui/AudioStream.h"
+#include "xui/MusicPlayer.h"
 
 namespace quillory {
 

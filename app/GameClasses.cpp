@@ -31,7 +31,8 @@
 #include "xui/ElementClass.h"
 
 // The element classes of "kx:" tags. Each entry is defined next to its class (see
-// xui/ElementClass.h); add one line in your section.
+// xui/ElementClass.h); add one line in your section. The list names classes of every layer,
+// so it lives here, with the game, and installs itself in the document loader before main.
 
 namespace quillory {
 
@@ -42,7 +43,7 @@ namespace {
 
 }
 
-const std::vector<const ElementClass*>& gameElementClasses()
+static const std::vector<const ElementClass*>& gameClassList()
 {
     static const std::vector<const ElementClass*> classes {
         &kGameContainerClass,
@@ -97,6 +98,14 @@ const std::vector<const ElementClass*>& gameElementClasses()
         // End of faders and transitions.
     };
     return classes;
+}
+
+namespace {
+
+    // Runs while the program starts, before anything loads a document. This file is linked
+    // as an object of its own, never from an archive, so the linker cannot drop it.
+    [[maybe_unused]] const bool kGameClassesInstalled = (installGameElementClasses(gameClassList()), true);
+
 }
 
 }

@@ -1,5 +1,5 @@
-#include "AudioFixtures.h"
-#include "platform/AudioStream.h"
+#include "platform/AudioFixtures.h"
+#include "xui/AudioStream.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@ using AudioStreamTest = AudioTest;
 
 struct Calls {
     int count { 0 };
-    AudioStream* stream { nullptr };
+    MusicStream* stream { nullptr };
 
-    static void record(void* argument, AudioStream* stream)
+    static void record(void* argument, MusicStream* stream)
     {
         auto* self = static_cast<Calls*>(argument);
         ++self->count;

@@ -1,37 +1,14 @@
-#include "platform/Sfx.h"
+#include "platform/SoundSample.h"
 #include "platform/ResourceLibrary.h"
-#include "xui/AttributeContext.h"
 
 namespace quillory {
 
-namespace {
-
-    // "loop" is applied before "uri", whatever their order in the tag, because the loop
-    // setting is fixed when the sample loads.
-    void applySfxAttributes(AttributeContext& a)
-    {
-        auto& sfx = static_cast<Sfx&>(a.element);
-        if (a.has("loop"))
-            sfx.setLoop(a.boolean("loop"));
-        if (a.has("uri"))
-            sfx.load(a.text("uri"));
-    }
-
-}
-
-const ElementClass Sfx::elementClass { "", "sfx", Sfx::Kind, createElement<Sfx>, applySfxAttributes };
-
-Sfx::Sfx()
-    : Resource(Kind)
-{
-}
-
-Sfx::~Sfx()
+SoundSample::~SoundSample()
 {
     freeSample();
 }
 
-bool Sfx::load(const std::string& name)
+bool SoundSample::load(const std::string& name)
 {
     const uint8_t* data = nullptr;
     int32_t size = 0;
@@ -42,7 +19,7 @@ bool Sfx::load(const std::string& name)
     return loadFromMemory(data, size);
 }
 
-bool Sfx::loadFromMemory(const uint8_t* data, int32_t size)
+bool SoundSample::loadFromMemory(const uint8_t* data, int32_t size)
 {
     freeSample();
     if (!data || size <= 0)
@@ -51,7 +28,7 @@ bool Sfx::loadFromMemory(const uint8_t* data, int32_t size)
     return m_sample != 0;
 }
 
-void Sfx::play()
+void SoundSample::play()
 {
     if (!m_sample)
         return;
@@ -59,36 +36,36 @@ void Sfx::play()
     audio::channelPlay(m_channel, audio::PlayFrom::Start);
 }
 
-void Sfx::stop()
+void SoundSample::stop()
 {
     if (m_sample)
         audio::sampleStop(m_sample);
 }
 
-void Sfx::pause()
+void SoundSample::pause()
 {
     if (m_sample)
         audio::channelPause(m_channel);
 }
 
-void Sfx::resume()
+void SoundSample::resume()
 {
     // Only a paused sound continues: one that has ended meanwhile stays silent.
     if (isPaused())
         audio::channelPlay(m_channel, audio::PlayFrom::Continue);
 }
 
-bool Sfx::isPlaying() const
+bool SoundSample::isPlaying() const
 {
     return m_sample && audio::channelIsActive(m_channel) == audio::ChannelState::Playing;
 }
 
-bool Sfx::isPaused() const
+bool SoundSample::isPaused() const
 {
     return m_sample && audio::channelIsActive(m_channel) == audio::ChannelState::Paused;
 }
 
-void Sfx::freeSample()
+void SoundSample::freeSample()
 {
     if (m_sample)
         audio::sampleFree(m_sample);

@@ -27,6 +27,9 @@ public:
     // The seconds for the frame that reads `nowMs`. The first frame after start-up sees 0;
     // a tick count that wrapped around still gives the true difference.
     float advance(uint32_t nowMs);
+    // Whether frames wait for their deadline on the wall clock. A fixed-step frame advances
+    // the game by one period whatever time passed, so it runs as soon as the last one ends.
+    bool waitsForDeadline() const { return m_step == FrameStep::RealTime; }
 
     // Whether the frame of `deadline` is due at `now`; both are tick counts that may wrap.
     static bool isDue(uint32_t deadline, uint32_t now)

@@ -140,7 +140,7 @@ void Shell::runEventLoop()
             continue;
 
         uint32_t now = eventSource::ticks();
-        if (FrameClock::isDue(m_deadline, now)) {
+        if (!m_clock.waitsForDeadline() || FrameClock::isDue(m_deadline, now)) {
             playScript(m_framesRun + 1);
             if (application.quitRequested)
                 continue;
@@ -149,10 +149,10 @@ void Shell::runEventLoop()
             m_deadline = FrameClock::nextDeadline(m_deadline, now);
         }
         // One wake-up per frame: the loop sleeps until the next deadline, or, while nothing
-        // moves, until input arrives.
+        // moves, until input arrives. Fixed-step frames follow one another without a sleep.
         if (mayWaitForInput())
             eventSource::waitForInput(IdleWaitMs);
-        else if (!FrameClock::isDue(m_deadline, now))
+        else if (m_clock.waitsForDeadline() && !FrameClock::isDue(m_deadline, now))
             eventSource::sleepFor(m_deadline - now);
     }
 }

@@ -30,6 +30,9 @@ TEST(FrameClock, FixedStepIgnoresTheRealTime)
     EXPECT_EQ(clock.advance(100), 0.033f);
     EXPECT_EQ(clock.advance(9000), 0.033f);
     EXPECT_EQ(clock.advance(9001), 0.033f);
+    // Nor does it wait for the wall clock's deadline, as a real-time clock does.
+    EXPECT_FALSE(clock.waitsForDeadline());
+    EXPECT_TRUE(FrameClock(FrameStep::RealTime).waitsForDeadline());
 }
 
 TEST(FrameClock, MissedDeadlinesAreDroppedNotCaughtUp)

@@ -29,6 +29,9 @@ namespace {
 
 const std::string baker = std::string(QUILLORY_BINARY_DIR) + "/tools/artbake/quillory-bake-art";
 const std::string artSources = std::string(QUILLORY_SOURCE_DIR) + "/data/art";
+// One font, card design, chapter, button and panel: enough for the checks of the baker's
+// input, at a tenth of the whole set's baking time.
+const std::string smallArtSources = std::string(QUILLORY_FIXTURES) + "/art";
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -444,7 +447,8 @@ TEST(ArtBakeInput, RebakingClearsTemporaryFilesOfAnInterruptedBake)
     std::string out = pattern;
     ASSERT_EQ(run("echo half > '" + out + "/classic_front.png.tmp.4242.0'"), 0);
     ASSERT_EQ(run("echo half > '" + out + "/match.wav.tmp.4243.0'"), 0);
-    EXPECT_EQ(run("'" + baker + "' --data '" + artSources + "' '" + out + "' 2>/dev/null"), 0);
+    EXPECT_EQ(run("'" + baker + "' --data '" + smallArtSources + "' '" + out + "' 2>/dev/null"), 0);
+    EXPECT_TRUE(load(out + "/classic_front.png"));
     EXPECT_NE(run("ls -a '" + out + "' | grep -q classic_front.png.tmp"), 0);
     EXPECT_EQ(run("test -e '" + out + "/match.wav.tmp.4243.0'"), 0);
     run("rm -rf '" + out + "'");
@@ -456,7 +460,7 @@ TEST(ArtBakeInput, BrokenDescriptionValuesFallBackAndStillBakeAFullSet)
     char pattern[] = "/tmp/quillory-art-broken-XXXXXX";
     ASSERT_TRUE(mkdtemp(pattern));
     std::string dir = pattern;
-    ASSERT_EQ(run("cp -r '" + artSources + "' '" + dir + "/art'"), 0);
+    ASSERT_EQ(run("cp -r '" + smallArtSources + "' '" + dir + "/art'"), 0);
     ASSERT_EQ(run("cat '" + std::string(QUILLORY_FIXTURES) + "/malformed/art/cardsets.txt' > '" + dir + "/art/cardsets.txt'"), 0);
     EXPECT_EQ(run("'" + baker + "' --data '" + dir + "/art' '" + dir + "/pack' 2>/dev/null"), 0);
     Picture front = load(dir + "/pack/broken_front.png");

@@ -9,12 +9,12 @@ using namespace quillory;
 
 namespace {
 
-Score scoreOf(const std::string& text)
+MusicScore scoreOf(const std::string& text)
 {
     std::string error;
-    std::optional<Score> score = parseScore(text, error);
+    std::optional<MusicScore> score = parseScore(text, error);
     EXPECT_TRUE(score.has_value()) << error;
-    return score.value_or(Score());
+    return score.value_or(MusicScore());
 }
 
 // One bar of piano at 120 beats a minute: two seconds, the last chord still ringing at
@@ -70,7 +70,7 @@ TEST_F(FluidRendererTest, OncePieceRingsOutToSilenceAndRendersTheSameTwice)
 TEST_F(FluidRendererTest, RestsOnlyIsAnErrorNotASilentFile)
 {
     std::string error;
-    Score silent = scoreOf("instrument piano program 0\nsection A 1\npiano r:4\nend\nplay A\n");
+    MusicScore silent = scoreOf("instrument piano program 0\nsection A 1\npiano r:4\nend\nplay A\n");
     EXPECT_FALSE(renderer.render(silent, error).has_value());
     EXPECT_FALSE(error.empty());
 }
@@ -81,5 +81,5 @@ TEST(FluidRenderer, MissingSoundFontIsReported)
     std::string error;
     EXPECT_FALSE(renderer.open("/nonexistent/none.sf2", error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(renderer.render(Score(), error).has_value());
+    EXPECT_FALSE(renderer.render(MusicScore(), error).has_value());
 }

@@ -24,7 +24,7 @@ struct Expected {
     int key;
 };
 
-void expectEvents(const Score& score, const std::vector<Expected>& expected)
+void expectEvents(const MusicScore& score, const std::vector<Expected>& expected)
 {
     std::vector<NoteEvent> events = noteEventsOf(score, 10.0);
     ASSERT_EQ(events.size(), expected.size());
@@ -45,7 +45,7 @@ TEST(NoteEvents, RestrikingAKeyEndsTheNoteStillRinging)
 {
     // A harp note written to ring 3 beats is struck again after 1: it ends there, so its
     // late note-off cannot silence the new strike. Another key is left alone.
-    Score score;
+    MusicScore score;
     score.notes = { note(0, 3, 60), note(0, 3, 64), note(1, 1, 60) };
     expectEvents(score, {
         { 0, On, 0, 60 }, { 0, On, 0, 64 },
@@ -56,7 +56,7 @@ TEST(NoteEvents, RestrikingAKeyEndsTheNoteStillRinging)
 
 TEST(NoteEvents, OneKeyStruckTwiceAtOnceSoundsOnceForTheLonger)
 {
-    Score score;
+    MusicScore score;
     score.notes = { note(0, 1, 60, 0, 50), note(0, 2, 60, 0, 90) };
     std::vector<NoteEvent> events = noteEventsOf(score, 10.0);
     ASSERT_EQ(events.size(), 2u);
@@ -68,7 +68,7 @@ TEST(NoteEvents, ChannelsSkipPercussionAndNotesNeverVanish)
 {
     // Instruments 8, 9 and 10 play on channels 8, 10 and 11; a note too short for one frame
     // still lasts one, so its note-on is never swallowed.
-    Score score;
+    MusicScore score;
     score.notes = { note(0, 1, 60, 8), note(0, 1, 60, 9), note(0, 0.001, 60, 10) };
     expectEvents(score, {
         { 0, On, 8, 60 }, { 0, On, 10, 60 }, { 0, On, 11, 60 },

@@ -9,10 +9,10 @@ using namespace quillory;
 
 namespace {
 
-std::optional<Score> parse(const std::string& text)
+std::optional<MusicScore> parse(const std::string& text)
 {
     std::string error;
-    std::optional<Score> score = parseScore(text, error);
+    std::optional<MusicScore> score = parseScore(text, error);
     EXPECT_TRUE(score.has_value()) << error;
     return score;
 }
@@ -31,7 +31,7 @@ const char* header = "tempo 120\nmeter 4\ninstrument keys program 0\ninstrument 
 
 TEST(ScoreParser, PlacesNotesChordsRestsAndSections)
 {
-    std::optional<Score> score = parse(std::string(header) +
+    std::optional<MusicScore> score = parse(std::string(header) +
         "section A 2\n"
         "  keys v90 C4:2 F#3 r:0.5 Bb5+D6:1/2 # a comment after a sharp-free word\n"
         "  pad E4:4\n"
@@ -80,7 +80,7 @@ TEST(ScoreParser, GroupsRepeatAndLinesContinue)
 {
     // A continuation line carries on the beat, the duration and the velocity of the line
     // before it; brackets may stand against their notes or apart.
-    std::optional<Score> score = parse(std::string(header) +
+    std::optional<MusicScore> score = parse(std::string(header) +
         "section A 2\n"
         "  keys v50 (C4:0.5 D4)*2 ( E4 (F4)*2)\n"
         "       G4 v70 C#5:2 (A4:1)*2\n"
@@ -101,7 +101,7 @@ TEST(ScoreParser, GroupsRepeatAndLinesContinue)
 
 TEST(ScoreParser, ReadsSettings)
 {
-    std::optional<Score> score = parse("title  Calm  piece \ntempo 90\nmeter 3\ntail 2.5\nending once\npeak -6\n"
+    std::optional<MusicScore> score = parse("title  Calm  piece \ntempo 90\nmeter 3\ntail 2.5\nending once\npeak -6\n"
                                        "instrument harp program 46 volume 90 pan 10 reverb 100 chorus 5 legato 2\n"
                                        "section A 1\nharp G4:3\nend\nplay A\n");
     ASSERT_TRUE(score);
@@ -162,7 +162,7 @@ TEST(ScoreParser, RefusesFaultsNamingTheLine)
     };
     for (const Case& c : cases) {
         std::string error;
-        std::optional<Score> score = parseScore(std::string(header) + c.body, error);
+        std::optional<MusicScore> score = parseScore(std::string(header) + c.body, error);
         EXPECT_FALSE(score.has_value()) << c.body;
         EXPECT_NE(error.find(c.line), std::string::npos) << c.body << " gave: " << error;
     }
@@ -215,7 +215,7 @@ TEST(ScoreParser, GameMusicParsesAtItsLengths)
     for (const Track& track : tracks) {
         std::string error;
         std::string text = readFile(std::string(QUILLORY_SOURCE_DIR "/data/music/") + track.name + ".score");
-        std::optional<Score> score = parseScore(text, error);
+        std::optional<MusicScore> score = parseScore(text, error);
         ASSERT_TRUE(score.has_value()) << track.name << ": " << error;
         EXPECT_GE(score->lengthSeconds(), track.minimumSeconds) << track.name;
         EXPECT_EQ(score->ending, ScoreEnding::Loop) << track.name;

@@ -79,7 +79,7 @@ bool FluidRenderer::startSynth(std::string& error)
     return true;
 }
 
-std::optional<AudioBuffer> FluidRenderer::render(const Score& score, std::string& error)
+std::optional<AudioBuffer> FluidRenderer::render(const MusicScore& score, std::string& error)
 {
     if (!m_settings) {
         error = "the renderer has no SoundFont";

@@ -26,7 +26,7 @@ public:
     // Renders the piece in stereo: the arrangement plus its tail. A looping piece comes back
     // with the tail folded onto its start and exactly the loop's length; a piece played once
     // keeps its tail, faded out. Either is normalised to the score's peak level.
-    std::optional<AudioBuffer> render(const Score&, std::string& error);
+    std::optional<AudioBuffer> render(const MusicScore&, std::string& error);
 
 private:
     bool startSynth(std::string& error);

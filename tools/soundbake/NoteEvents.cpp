@@ -12,7 +12,7 @@ int channelOfInstrument(int instrument)
     return instrument < 9 ? instrument : instrument + 1;
 }
 
-std::vector<NoteEvent> noteEventsOf(const Score& score, double framesPerBeat)
+std::vector<NoteEvent> noteEventsOf(const MusicScore& score, double framesPerBeat)
 {
     struct Span {
         size_t on;

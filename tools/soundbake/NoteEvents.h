@@ -26,6 +26,6 @@ int channelOfInstrument(int instrument);
 // sounding when the same key is struck again on its channel is ended at that moment: the
 // synthesizer releases every voice of a key at its note-off, so the earlier note's late
 // release would otherwise cut the new one short.
-std::vector<NoteEvent> noteEventsOf(const Score&, double framesPerBeat);
+std::vector<NoteEvent> noteEventsOf(const MusicScore&, double framesPerBeat);
 
 }

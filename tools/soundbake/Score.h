@@ -22,7 +22,7 @@ struct ScoreNote {
     double length { 1.0 }; // Sounding length in beats.
     int key { 60 };        // MIDI key, 60 is middle C.
     int velocity { 80 };
-    int instrument { 0 };  // Index into Score::instruments.
+    int instrument { 0 };  // Index into MusicScore::instruments.
 };
 
 enum class ScoreEnding {
@@ -30,7 +30,9 @@ enum class ScoreEnding {
     Once, // The piece plays once: the tail rings out and fades to silence.
 };
 
-struct Score {
+// A piece of music as the baker reads it. Its name stays apart from the card screen's score
+// element: the unit tests link both, and two types of one name would share their members.
+struct MusicScore {
     std::string title;
     double tempo { 80.0 };     // Beats per minute.
     int beatsPerBar { 4 };

@@ -36,7 +36,7 @@ struct VoiceCursor {
 };
 
 struct ParseState {
-    Score score;
+    MusicScore score;
     VoiceCursor cursor;
     std::map<std::string, Section> sections;
     std::vector<std::string> arrangement;
@@ -187,7 +187,7 @@ std::vector<std::string> separateBrackets(const std::vector<std::string>& words,
     return out;
 }
 
-int findInstrument(const Score& score, const std::string& name)
+int findInstrument(const MusicScore& score, const std::string& name)
 {
     for (size_t i = 0; i < score.instruments.size(); ++i) {
         if (score.instruments[i].name == name)
@@ -323,7 +323,7 @@ bool parseInstrument(const std::vector<std::string>& words, ParseState& state)
 bool parseHeaderLine(const std::vector<std::string>& words, const std::string& rest, ParseState& state)
 {
     const std::string& keyword = words[0];
-    Score& score = state.score;
+    MusicScore& score = state.score;
     if (keyword == "title") {
         score.title = rest;
         return true;
@@ -387,7 +387,7 @@ bool parseHeaderLine(const std::vector<std::string>& words, const std::string& r
 
 bool assemble(ParseState& state)
 {
-    Score& score = state.score;
+    MusicScore& score = state.score;
     if (state.arrangement.empty())
         return state.fail("no \"play\" line: the piece is empty");
     double beat = 0.0;
@@ -410,7 +410,7 @@ bool assemble(ParseState& state)
 
 }
 
-std::optional<Score> parseScore(std::string_view text, std::string& error)
+std::optional<MusicScore> parseScore(std::string_view text, std::string& error)
 {
     ParseState state;
     size_t start = 0;

@@ -34,7 +34,7 @@ bool readText(const std::string& path, std::string& text)
     return static_cast<bool>(file) || file.eof();
 }
 
-std::optional<Score> loadScore(const std::string& path, std::string& error)
+std::optional<MusicScore> loadScore(const std::string& path, std::string& error)
 {
     std::string text;
     if (!readText(path, text)) {
@@ -42,7 +42,7 @@ std::optional<Score> loadScore(const std::string& path, std::string& error)
         return std::nullopt;
     }
     std::string reason;
-    std::optional<Score> score = parseScore(text, reason);
+    std::optional<MusicScore> score = parseScore(text, reason);
     if (!score)
         error = path + ": " + reason;
     return score;
@@ -52,7 +52,7 @@ std::optional<Score> loadScore(const std::string& path, std::string& error)
 struct BakeJob {
     std::string file;
     std::string usedBy;
-    std::optional<Score> score;              // For pieces FluidSynth plays.
+    std::optional<MusicScore> score;         // For pieces FluidSynth plays.
     std::function<AudioBuffer()> synthesize; // For effects made in code.
     bool music { false };                    // Encoded as Ogg Vorbis, else WAV.
     std::vector<uint8_t> bytes;

@@ -7,6 +7,8 @@
 #include "xui/Button.h"
 #include "xui/ScreenFader.h"
 
+#include <vector>
+
 namespace quillory {
 
 namespace {
@@ -45,7 +47,9 @@ namespace {
         if (!content || !content->isKindOf(Container::Kind))
             return;
         application.setStepCode(0);
-        for (Widget* child : static_cast<Container*>(content)->children()) {
+        // A fade takes its element out of the list for a while: the list is copied first.
+        const std::vector<Widget*> children = static_cast<Container*>(content)->children();
+        for (Widget* child : children) {
             if (!child->isKindOf(Button::Kind))
                 continue;
             showElement(child);

@@ -9,6 +9,8 @@
 #include "xui/Button.h"
 #include "xui/Label.h"
 
+#include <vector>
+
 namespace quillory {
 
 namespace {
@@ -35,7 +37,9 @@ void RouteHooks::runSailButtons()
     SailAnim* sail = m_application.elements().sailAnimation;
     if (!sail || !sail->isFinished())
         return;
-    for (Widget* child : sail->children()) {
+    // A fade takes its element out of the list for a while: the list is copied first.
+    const std::vector<Widget*> children = sail->children();
+    for (Widget* child : children) {
         if (!child->isKindOf(Button::Kind))
             continue;
         showElement(child);

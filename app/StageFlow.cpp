@@ -227,6 +227,10 @@ void StageFlow::afterStage()
     Application& app = m_application;
     app.stopMusic();
     if (app.currentMode == CardGame) {
+        // The dialog's content lies outside the card screen: it goes with the screen rather
+        // than staying over the map.
+        if (LevelCompletedDialog* dialog = app.elements().levelCompletedDialog)
+            hideElement(dialog->content());
         const bool beforeEyeSpy = stageKind(m_stage + 1) == StageKind::EyeSpyStage;
         // The stage before an eye spy scene moves on while still on the card board, so the
         // map opens at the scene.

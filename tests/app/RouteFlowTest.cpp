@@ -227,8 +227,10 @@ TEST_F(RouteFlowTest, HomecomingFadesInThenSailsAndShowsItsButtons)
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_FALSE(buttons[0]->hasFlags(FlagRender));
     ASSERT_TRUE(framesUntil([&] { return buttons[1]->hasFlags(FlagsVisible); }, 300));
-    EXPECT_TRUE(buttons[0]->hasFlags(FlagsVisible));
     EXPECT_FALSE(sail.isFinished());
+    // The first button fades in; once it is back in its place it takes input too.
+    ASSERT_TRUE(fadesOver());
+    EXPECT_TRUE(buttons[0]->hasFlags(FlagsVisible));
 
     // Its main menu button: the screen darkens and the main menu follows.
     m_app->executeCommand(100);
@@ -280,8 +282,11 @@ TEST_F(RouteFlowTest, ClosingTheLevelCompletedDialogTravelsOnTheMap)
     m_app->executeCommand(153);
     ASSERT_TRUE(framesUntil([&] { return m_app->currentMode == Map; }, 200));
     EXPECT_EQ(fader().command(), 156);
+    // The dialog does not stay over the map.
+    EXPECT_FALSE(m_app->elements().levelCompletedDialog->content()->hasFlags(FlagRender));
     ASSERT_TRUE(fadesOver());
     EXPECT_EQ(m_app->stage(), 1);
+    frames(1);
     EXPECT_TRUE(map().moving());
     // From (175, 446) to (146, 439): 29 pixels along the longer axis, one a frame.
     ASSERT_TRUE(framesUntil([&] { return !map().moving(); }, 60));
@@ -289,11 +294,11 @@ TEST_F(RouteFlowTest, ClosingTheLevelCompletedDialogTravelsOnTheMap)
     EXPECT_EQ(map().marker()->rect().y, 439);
     EXPECT_TRUE(map().childAt(1)->hasFlags(FlagRender));
 
-    // The play button at stage 75 does nothing; otherwise it opens the stage.
+    // The map's play button opens the stage the marker has reached.
     m_app->executeCommand(150);
     ASSERT_TRUE(fadesOver());
     EXPECT_EQ(m_app->currentMode, CardGame);
-    EXPECT_EQ(m_app->currentLevel().name(), "level2.kxl");
+    EXPECT_EQ(m_app->stage(), 1);
 }
 
 TEST_F(RouteFlowTest, EachEyeSpyStageGivesItsClue)

@@ -2,6 +2,7 @@
 
 #include "adventure/LevelArea.h"
 #include "adventure/LevelNoLabel.h"
+#include "adventure/StageRoute.h"
 #include "app/CardScreen.h"
 #include "app/CommandTable.h"
 #include "app/FaderCommandTable.h"
@@ -225,7 +226,7 @@ void Application::runGameHooks(float seconds)
     if (m_autoHint.advance(seconds, m_options.autoHints ? AutoHints::On : AutoHints::Off, currentMode))
         requestAutoHint();
     m_answers.runEndMessagesWait();
-    // FIXME: the sail buttons' fade-in comes with the map issue.
+    m_routeHooks.runSailButtons();
 }
 
 bool Application::takeScreenChanged()
@@ -266,6 +267,15 @@ CardSet* Application::chosenCardSet() const
     return Finder::findFirst<CardSet>(m_environment);
 }
 
+bool Application::openRouteStage(int32_t stage)
+{
+    if (stage < FirstStage || stage > FinishedStageNumber)
+        return false;
+    m_profileUse = ProfileUse::None;
+    m_playerOperations.useThrowAwayProfile(stage);
+    return m_stageFlow.openStage(stage);
+}
+
 // ---- Music ----
 
 void Application::playModeMusic(AppMode mode)
@@ -296,13 +306,11 @@ void Application::requestAutoHint()
         m_elements.hintButton->showHint();
 }
 
-void Application::runPictureEffects(float)
+void Application::runPictureEffects(float seconds)
 {
     if (!m_pictureFader.picture())
         return;
-    // FIXME: the map intro (map labels 81 to 86, the map's sound) and the clue-found effect
-    // (the eye spy area's sound, the collected clue dialog's labels) run here once the map
-    // and eye spy classes exist.
+    m_routeHooks.runPictureEffects(seconds);
     if (std::optional<int> command = m_pictureFader.advance())
         executeFaderCommand(*command);
 }
@@ -421,10 +429,8 @@ void Application::executeCommand(int command)
 
 void Application::executeFaderCommand(int command)
 {
+    // Each command clears the fader's stored command itself where it is used up.
     FaderCommandTable::run(*this, command);
-    // The fader's command is used up, whether or not this build knows it.
-    if (m_elements.screenFader)
-        m_elements.screenFader->setCommand(0);
 }
 
 void Application::continueSequence()

@@ -9,6 +9,7 @@
 #include "app/MusicChoice.h"
 #include "app/PictureFader.h"
 #include "app/PlayerOperations.h"
+#include "app/RouteHooks.h"
 #include "app/ScreenModes.h"
 #include "app/StageFlow.h"
 #include "app/StartupPictures.h"
@@ -131,6 +132,7 @@ public:
     const PlayerSession& players() const { return m_playerOperations.players(); }
     // The current player's first-visit flags as the screens read them.
     const FirstVisitFlags& firstVisitFlags() const { return m_playerOperations.firstVisitFlags(); }
+    void clearMapFirstVisit() { m_playerOperations.clearMapFirstVisit(); }
     void setProfileUse(ProfileUse use) { m_profileUse = use; }
     ProfileUse profileUse() const { return m_profileUse; }
 
@@ -202,6 +204,10 @@ public:
     // Opens card level `level` (1 to 63) straight on the card board with its opening, for
     // content authors; false, with nothing changed, for any other number.
     bool openCardLevel(int32_t level) { return m_stageFlow.openCardLevel(level); }
+    // Starts stage `stage` (0 to 75) of the route with a fresh profile that is never
+    // written: its card board, its eye spy scene or, at 75, the homecoming. False, with
+    // nothing changed, for any other number.
+    bool openRouteStage(int32_t stage);
     const CurrentLevel& currentLevel() const { return m_stageFlow.currentLevel(); }
     // The chosen card design: the n-th card set of the environment document.
     void setCardSetNumber(int32_t number) { m_cardSetNumber = number; }
@@ -260,6 +266,7 @@ public:
     void setPendingMenuMusic(bool pending) { m_pendingMenuMusic = pending; }
     StartupPictures& startupPictures() { return m_startup; }
     StageFlow& stageFlow() { return m_stageFlow; }
+    RouteHooks& routeHooks() { return m_routeHooks; }
     ScreenModes& screenModes() { return m_modes; }
     CardGameAnswers& cardGameAnswers() { return m_answers; }
 
@@ -306,6 +313,7 @@ private:
     StartupPictures m_startup { *this };
     CardGameAnswers m_answers { *this };
     ScreenModes m_modes { *this };
+    RouteHooks m_routeHooks { *this };
     bool m_screenChanged { false };
     bool m_drewLastFrame { false };
 };

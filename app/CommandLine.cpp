@@ -83,6 +83,9 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             // route does not exist instead of ignoring it silently.
             if (auto value = readWholeNumber(takeValue(), -1000000L))
                 line.level = static_cast<int>(std::min(*value, 1000000L));
+        } else if (std::strcmp(word, "--stage") == 0) {
+            if (auto value = readWholeNumber(takeValue(), -1000000L))
+                line.stage = static_cast<int>(std::min(*value, 1000000L));
         } else if (std::strcmp(word, "--frames") == 0) {
             if (auto value = readWholeNumber(takeValue(), 1))
                 line.frameLimit = value;
@@ -109,6 +112,8 @@ std::string commandLineHelp()
            "  --scale F          show the window F times larger (the picture stays 800x600)\n"
            "  -hwoff             use the plain video path instead of the accelerated one\n"
            "  --level N          open card level N straight on the card board\n"
+           "  --stage S          start stage S (0 to 75) of the route with a profile that is\n"
+           "                     never written (75: the homecoming)\n"
            "  --frames N         quit after N frames\n"
            "  --fixed-step       advance every frame by exactly 33 ms\n"
            "  --input FILE       play the input events of FILE, by frame number\n"

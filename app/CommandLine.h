@@ -27,6 +27,9 @@ struct CommandLine {
     // Card level to open straight on the card board; the levels are 1 to 63, and the
     // shell says so for any other number.
     std::optional<int> level;
+    // Stage of the route to start with a throw-away profile, 0 to 75; like the level, any
+    // whole number is kept so that the shell can refuse one off the route in words.
+    std::optional<int> stage;
     // Quit after this many frames.
     std::optional<long> frameLimit;
     // Every frame advances exactly 33 ms, so that runs repeat exactly.

@@ -1,14 +1,27 @@
 #include "app/CommandTable.h"
 
 #include "app/Application.h"
+#include "app/RouteCommands.h"
 
 namespace quillory {
 
 namespace {
 
-    // FIXME: the command table comes with the commands and dialog steps issue; until then it
-    // has no entries and every command does nothing.
-    constexpr NumberTable<Application> Commands;
+    // FIXME: the commands of the menus, the player dialogs and the card game's dialogs come
+    // with the commands and dialog steps issue.
+    constexpr NumberTable<Application>::Entry Entries[] = {
+        { 61, &RouteCommands::afterStage },
+        { 100, &RouteCommands::endHomecoming },
+        { 150, &RouteCommands::playStage },
+        { 151, &RouteCommands::enterMapFromMenu },
+        { 152, &RouteCommands::mainMenuFromMap },
+        { 153, &RouteCommands::closeLevelCompleted },
+        { 155, &RouteCommands::closeClueToMap },
+        { 180, &RouteCommands::closeClue },
+        { 238, &RouteCommands::leaveEyeSpyFrame },
+        { 250, &RouteCommands::showHomecomingAtHome },
+    };
+    constexpr NumberTable<Application> Commands(Entries);
     static_assert(Commands.isWellFormed(), "the commands must be sorted by number");
 
 }

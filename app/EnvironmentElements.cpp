@@ -97,7 +97,7 @@ void EnvironmentElements::find(Document& root)
     mainMenu = containerOf(Finder::findFirst(&root, KindMainMenu));
     if (mainMenu && mainMenu->count() > 0)
         distributorLogo = mainMenu->childAt(mainMenu->count() - 1);
-    map = containerOf(Finder::findFirst(&root, KindMap));
+    map = Finder::findFirst<class Map>(&root);
     levelArea = as<LevelArea>(Finder::findFirst(&root, KindLevelArea));
     if (levelArea && levelArea->count() > 0) {
         levelButtonBar = containerOf(levelArea->childAt(0));
@@ -105,7 +105,7 @@ void EnvironmentElements::find(Document& root)
             levelBackground = as<Image>(levelButtonBar->childAt(1));
     }
     eyeSpyArea = containerOf(Finder::findFirst(&root, KindEyeSpyArea));
-    sailAnimation = containerOf(Finder::findFirst(&root, KindSailAnim));
+    sailAnimation = Finder::findFirst<SailAnim>(&root);
     environments = as<Environments>(Finder::findFirst(&root, Environments::Kind));
 
     cardBoard = as<CardBoard>(Finder::findFirst(&root, CardBoard::Kind));
@@ -117,8 +117,8 @@ void EnvironmentElements::find(Document& root)
     for (int i = 0; i < FrameCount; ++i)
         frames[size_t(i)] = Finder::findNth<Frame>(&root, i);
 
-    levelCompletedDialog = dialogOf(Finder::findFirst(&root, KindLevelCompletedDialog));
-    collectedClueDialog = dialogOf(Finder::findFirst(&root, KindCollectedClueDialog));
+    levelCompletedDialog = Finder::findFirst<LevelCompletedDialog>(&root);
+    collectedClueDialog = Finder::findFirst<CollectedClueDialog>(&root);
     leaveEyeSpyDialog = dialogOf(Finder::findFirst(&root, KindLeaveEyeSpy));
     const std::vector<Element*> leaveDialogs = Finder::findAll(&root, KindLeaveDialog);
     for (size_t i = 0; i < leaveDialogs.size() && i < dialogs.size(); ++i)

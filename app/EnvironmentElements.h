@@ -1,6 +1,10 @@
 #pragma once
 
+#include "adventure/CollectedClueDialog.h"
 #include "adventure/LevelArea.h"
+#include "adventure/LevelCompletedDialog.h"
+#include "adventure/Map.h"
+#include "adventure/SailAnim.h"
 #include "xui/Element.h"
 
 #include <array>
@@ -56,14 +60,15 @@ struct EnvironmentElements {
 
     // The screens of the four modes after start-up.
     Container* mainMenu { nullptr };
-    Container* map { nullptr };
+    // Named with "class": the screen mode of the same name hides the class name here.
+    class Map* map { nullptr };
     LevelArea* levelArea { nullptr };
     // The level area's first item when it is a container, and that container's second item
     // when it is an image.
     Container* levelButtonBar { nullptr };
     Image* levelBackground { nullptr };
     Container* eyeSpyArea { nullptr };
-    Container* sailAnimation { nullptr };
+    SailAnim* sailAnimation { nullptr };
     // The chapters' looks of the card screen.
     Environments* environments { nullptr };
 
@@ -76,8 +81,8 @@ struct EnvironmentElements {
     // Frames #0 to #4; #2 is found but unused.
     std::array<Frame*, FrameCount> frames {};
 
-    Dialog* levelCompletedDialog { nullptr };
-    Dialog* collectedClueDialog { nullptr };
+    LevelCompletedDialog* levelCompletedDialog { nullptr };
+    CollectedClueDialog* collectedClueDialog { nullptr };
     Dialog* leaveEyeSpyDialog { nullptr };
     std::array<Dialog*, DialogCount> dialogs {};
 

@@ -1,5 +1,6 @@
 #include "app/PlayerOperations.h"
 
+#include "adventure/Map.h"
 #include "adventure/StageRoute.h"
 #include "app/Application.h"
 #include "app/ShowElement.h"
@@ -162,8 +163,21 @@ void PlayerOperations::startNewGame()
     m_players.startNewGame();
     m_app.loadStage(FirstStage);
     m_firstVisitFlags = m_players.profile()->firstVisitFlags();
-    // FIXME: the map's stage, its button 89 and the fade-in of its picture 79 come with the
-    // map issue.
+    if (auto* map = m_app.elements().map)
+        map->setStage(FirstStage, true);
+}
+
+void PlayerOperations::clearMapFirstVisit()
+{
+    m_firstVisitFlags.map = false;
+    if (PlayerProfile* profile = m_players.profile())
+        profile->setFirstTimeMap(false);
+}
+
+void PlayerOperations::useThrowAwayProfile(int32_t stage)
+{
+    if (PlayerProfile* profile = m_players.useThrowAwayProfile(stage))
+        enterProfile(*profile);
 }
 
 void PlayerOperations::enterProfile(PlayerProfile& profile)

@@ -35,6 +35,10 @@ public:
     void selectPlayer();
     void deletePlayer();
     void startNewGame();
+    // A fresh profile at `stage` that is never written, made current.
+    void useThrowAwayProfile(int32_t stage);
+    // The map has been seen: its first-visit story is not told again.
+    void clearMapFirstVisit();
     void openNewPlayerDialog(bool fromList);
 
     // The environment's elements the roster drives, given after a document loads and taken

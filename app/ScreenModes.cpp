@@ -1,11 +1,14 @@
 #include "app/ScreenModes.h"
 
 #include "adventure/LevelArea.h"
+#include "adventure/Map.h"
 #include "adventure/StageRoute.h"
 #include "app/Application.h"
 #include "app/CardScreen.h"
 #include "app/ShowElement.h"
+#include "xui/Button.h"
 #include "xui/Container.h"
+#include "xui/Image.h"
 #include "xui/ScreenFader.h"
 
 namespace quillory {
@@ -14,6 +17,15 @@ namespace {
 
     // The pause before a newly entered screen fades in.
     constexpr float ScreenEntryDelay = 0.9f;
+
+    // The map's children that the screen change sets up: the first visit's picture and
+    // its six lines, and the button shown only once the route is finished.
+    constexpr int32_t IntroPictureChild = 79;
+    constexpr int32_t FirstIntroLine = 81;
+    constexpr int32_t LastIntroLine = 86;
+    constexpr int32_t FinishedButtonChild = 89;
+    // The first visit's picture comes up faster than the clue pictures.
+    constexpr float IntroPictureStep = 0.032f;
 
 }
 
@@ -46,11 +58,13 @@ void ScreenModes::setMode(AppMode mode)
     case CardGame:
         enterCardGame();
         break;
-    case MainMenu:
     case Map:
+        enterMap();
+        break;
+    case MainMenu:
     case EyeSpy:
-        // FIXME: the main menu's texts and faders, the map's items and dialog #36 at the end
-        // of the game, and the eye spy visit come with the main menu, map and eye spy issues.
+        // FIXME: the main menu's texts and faders and the eye spy visit come with the main
+        // menu and eye spy issues.
         app.refreshHover(screenOfMode(mode));
         break;
     case Startup:
@@ -60,10 +74,40 @@ void ScreenModes::setMode(AppMode mode)
     app.currentMode = mode;
 }
 
-void ScreenModes::reenterCardGame()
+void ScreenModes::enterMap()
 {
-    enterCardGame();
-    startScreenFader();
+    Application& app = m_application;
+    auto* map = app.elements().map;
+    if (!map)
+        return;
+    RouteHooks& hooks = app.routeHooks();
+    // The story's lines stay hidden until the story starts.
+    for (int32_t i = FirstIntroLine; i <= LastIntroLine; ++i) {
+        if (!hooks.mapIntroArmed())
+            hideElement(map->childAt(i));
+    }
+    Widget* picture = map->childAt(IntroPictureChild);
+    if (picture && picture->isKindOf(Image::Kind)) {
+        auto* story = static_cast<Image*>(picture);
+        if (app.firstVisitFlags().map) {
+            app.pictureFader().setPicture(story);
+            story->setAlpha(0.0f);
+            hooks.armMapIntro();
+            app.pictureFader().setStep(IntroPictureStep);
+        } else {
+            hideElement(story);
+        }
+    }
+    const bool finished = app.stage() == FinishedStageNumber;
+    Widget* finishedButton = map->childAt(FinishedButtonChild);
+    if (finishedButton && finishedButton->isKindOf(Button::Kind))
+        finishedButton->setFlags(FlagsVisible, finished);
+    if (finished)
+        map->hideMarker();
+    map->revealDots();
+    // FIXME: dialog #36, the end of the game, is shown here at stage 75 once the dialogs
+    // are in the environment document.
+    app.refreshHover(map);
 }
 
 Container* ScreenModes::screenOfMode(AppMode mode) const

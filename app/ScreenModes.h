@@ -19,14 +19,12 @@ public:
 
     // Shows the screen of `mode` and hides the one of the current mode.
     void setMode(AppMode mode);
-    // The card screen entered again without leaving it: a cleared level goes straight on to
-    // the next one.
-    void reenterCardGame();
-
 private:
     Container* screenOfMode(AppMode mode) const;
     // The card-game part of entering the CardGame mode.
     void enterCardGame();
+    // The map's part: the first visit's story, the finished route's button, the dots.
+    void enterMap();
     void startScreenFader();
 
     Application& m_application;

@@ -1,6 +1,7 @@
 #include "app/SequenceStepTable.h"
 
 #include "app/Application.h"
+#include "app/RouteCommands.h"
 #include "app/StartupPictures.h"
 #include "xui/Frame.h"
 
@@ -62,14 +63,21 @@ namespace {
 
     // FIXME: the other steps of the dialog sequences come with the commands issue.
     constexpr NumberTable<Application>::Entry Entries[] = {
+        { 14, &RouteCommands::clueFound },
+        { 15, &RouteCommands::clueClosed },
         { StepFrame0On, &frame0On },
         { StepFrame4On, &frame4On },
         { StepMainMenu, &enterMainMenu },
+        { 19, &RouteCommands::darkenAfterStage },
+        { 20, &RouteCommands::stageDialogClosed },
+        { 21, &RouteCommands::darkenFromClue },
+        { 22, &RouteCommands::homecomingDone },
         { StartupPictures::StepFadeInStudio, &fadeInStudio },
         { StartupPictures::StepStudioShown, &studioShown },
         { StartupPictures::StepBegun, &startupBegun },
         { StartupPictures::StepDistributorShown, &distributorShown },
         { StartupPictures::StepDone, &startupDone },
+        { 37, &RouteCommands::homecomingAtHome },
     };
     constexpr NumberTable<Application> Steps(Entries);
     static_assert(Steps.isWellFormed(), "the sequence steps must be sorted by number");

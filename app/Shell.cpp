@@ -88,11 +88,17 @@ bool Shell::startUp(const CommandLine& commandLine)
     m_audioStarted = true;
 
     const std::optional<int> level = requestedLevel();
-    // A content author's look at one level leaves the players' progress alone.
-    if (level)
+    const std::optional<int> stage = level ? std::nullopt : requestedStage();
+    // A content author's look at one level or stage leaves the players' progress alone.
+    if (level || stage)
         application.setProfileUse(ProfileUse::None);
     application.initialise();
-    if (!level || !application.openCardLevel(*level))
+    bool opened = false;
+    if (level)
+        opened = application.openCardLevel(*level);
+    else if (stage)
+        opened = application.openRouteStage(*stage);
+    if (!opened)
         application.begin();
 
     const int32_t wanted = application.pendingScreenMode;
@@ -103,6 +109,19 @@ bool Shell::startUp(const CommandLine& commandLine)
     switchScreenMode(wanted == 1);
     m_deadline = eventSource::ticks() + FrameClock::FramePeriodMs;
     return true;
+}
+
+std::optional<int> Shell::requestedStage() const
+{
+    if (!m_commandLine.stage)
+        return std::nullopt;
+    const int stage = *m_commandLine.stage;
+    if (stage < FirstStage || stage > FinishedStageNumber) {
+        std::fprintf(stderr, "quillory: there is no stage %d (the stages are %d to %d); starting normally\n",
+            stage, FirstStage, FinishedStageNumber);
+        return std::nullopt;
+    }
+    return stage;
 }
 
 std::optional<int> Shell::requestedLevel() const

@@ -44,6 +44,8 @@ private:
     // The card level asked for with --level; nothing when none was asked for or the
     // number is no level, which is said on the standard error stream.
     std::optional<int> requestedLevel() const;
+    // The stage of --stage when it is on the route; one line on stderr otherwise.
+    std::optional<int> requestedStage() const;
     void handleEvent(const ShellEvent& event);
     void handleInput(const InputEvent& input);
     // The pointer shortcuts; true when the press was used up by one.

@@ -1,7 +1,12 @@
 #include "app/StageFlow.h"
 
+#include "adventure/CollectedClueDialog.h"
 #include "adventure/Environments.h"
 #include "adventure/LevelArea.h"
+#include "adventure/LevelCompletedDialog.h"
+#include "adventure/Map.h"
+#include "adventure/SailAnim.h"
+#include "adventure/StageCompleteTexts.h"
 #include "adventure/StageRoute.h"
 #include "app/Application.h"
 #include "app/CardGameAnswers.h"
@@ -9,9 +14,12 @@
 #include "app/ScreenModes.h"
 #include "app/ShowElement.h"
 #include "cards/CardBoard.h"
+#include "player/PlayerProfile.h"
+#include "xui/Button.h"
 #include "xui/Clock.h"
 #include "xui/Dialog.h"
 #include "xui/Image.h"
+#include "xui/Label.h"
 #include "xui/Score.h"
 #include "xui/ScreenFader.h"
 
@@ -21,6 +29,25 @@ namespace {
 
     // The transition speed the level completed dialog leaves for the fades after it.
     constexpr float StageCompleteFadeSpeed = 0.12f;
+    // The step that arms the clue-found effect once the clue dialog is shown.
+    constexpr int32_t StepClueFound = 14;
+
+    // The content's labels in order; the level completed dialog fills the third to sixth.
+    std::vector<Label*> labelsOf(Container* content)
+    {
+        std::vector<Label*> labels;
+        for (Widget* child : content->children()) {
+            if (child->isKindOf(Label::Kind))
+                labels.push_back(static_cast<Label*>(child));
+        }
+        return labels;
+    }
+
+    void setCaption(const std::vector<Label*>& labels, size_t index, const std::string& text)
+    {
+        if (index < labels.size())
+            labels[index]->setCaption(text);
+    }
 
     void clearScoreAndClock(const EnvironmentElements& elements)
     {
@@ -59,10 +86,19 @@ void StageFlow::advanceStage()
 {
     if (m_stage >= FinishedStageNumber)
         return;
-    loadStage(m_stage + 1);
-    // FIXME: the profile records the new stage, the score and the card-board time, and the
-    // map moves on, with the player roster and map issues.
     const EnvironmentElements& e = m_application.elements();
+    const int32_t score = e.score ? e.score->score() : 0;
+    const float seconds = e.clock ? e.clock->seconds() : 0.0f;
+    loadStage(m_stage + 1);
+    if (PlayerProfile* profile = m_application.players().profile()) {
+        profile->setCurrentStage(m_stage);
+        profile->addScore(score);
+        profile->addTime(seconds);
+        profile->setBoardTime(0.0f);
+    }
+    // The newest dot appears; the marker sets off by itself once it sees the new stage.
+    if (e.map)
+        e.map->revealDots();
     clearScoreAndClock(e);
     if (e.screenFader)
         e.screenFader->setCommand(0);
@@ -89,32 +125,101 @@ bool StageFlow::openCardLevel(int32_t level)
     return true;
 }
 
-void StageFlow::showStageComplete()
+bool StageFlow::openStage(int32_t stage)
 {
     Application& app = m_application;
-    if (app.currentMode != CardGame) {
-        // FIXME: the eye spy scene's ending (the collected clue dialog) comes with the eye
-        // spy issue.
-        return;
+    if (stage < FirstStage || stage > FinishedStageNumber)
+        return false;
+    for (Image* picture : app.elements().pictures)
+        hideElement(picture);
+    loadStage(stage);
+    if (stage == FinishedStageNumber) {
+        // The homecoming from its start, over the map, as after the last scene.
+        app.setMode(Map);
+        if (SailAnim* sail = app.elements().sailAnimation) {
+            sail->prepare();
+            showElement(sail);
+            sail->start();
+        }
+        return true;
     }
-    // FIXME: the profile records the clock's time and the score with the player roster
-    // issue.
+    app.setMode(stageKind(stage) == StageKind::EyeSpyStage ? EyeSpy : CardGame);
+    return true;
+}
+
+void StageFlow::showStageComplete()
+{
+    if (m_application.currentMode == CardGame)
+        showLevelCompleted();
+    else if (m_application.currentMode == EyeSpy)
+        showCollectedClue();
+}
+
+void StageFlow::showLevelCompleted()
+{
+    Application& app = m_application;
+    const EnvironmentElements& e = app.elements();
+    LevelCompletedDialog* dialog = e.levelCompletedDialog;
+    if (dialog)
+        dialog->setUnderlying(e.levelArea);
+    const float seconds = e.clock ? e.clock->seconds() : 0.0f;
+    const int32_t score = e.score ? e.score->score() : 0;
+    PlayerProfile* profile = app.players().profile();
+    // The level's result is recorded first, so the best results shown include it.
+    if (profile) {
+        profile->recordLevelTime(seconds);
+        profile->recordLevelScore(score);
+    }
     app.autoHint().disarm();
     app.autoHint().restart();
-    if (CardBoard* board = app.elements().cardBoard)
+    if (CardBoard* board = e.cardBoard)
         board->recordLevelEnd();
-    Dialog* dialog = app.elements().levelCompletedDialog;
-    if (!dialog || !dialog->content()) {
-        // FIXME: until the level completed dialog exists (dialogs issue), a cleared level
-        // goes on to the next card stage by itself once the end messages have faded, so
-        // that the game can be played level after level.
-        goOnToNextCardStage();
-        return;
+    Widget* content = dialog ? dialog->content() : nullptr;
+    if (content && content->isKindOf(Container::Kind)) {
+        const std::vector<Label*> labels = labelsOf(static_cast<Container*>(content));
+        const float bestSeconds = profile ? profile->levelTime(m_stage) : seconds;
+        const int64_t bestScore = profile ? profile->levelScore(m_stage) : score;
+        setCaption(labels, 2, timeLine(seconds));
+        setCaption(labels, 3, scoreLine(score));
+        setCaption(labels, 4, bestTimeLine(static_cast<int64_t>(bestSeconds)));
+        setCaption(labels, 5, bestScoreLine(bestScore));
     }
-    // FIXME: the dialog is given the level area and its labels get the time, the score and
-    // the level's best results once its class exists (dialogs and player roster issues).
     app.showDialog(dialog, 0, nullptr, nullptr);
     app.transition().setSpeed(StageCompleteFadeSpeed);
+}
+
+void StageFlow::showCollectedClue()
+{
+    Application& app = m_application;
+    const EnvironmentElements& e = app.elements();
+    CollectedClueDialog* dialog = e.collectedClueDialog;
+    const int32_t clue = clueNumberOfStage(m_stage);
+    if (dialog)
+        dialog->setLabelText(collectedClueLine(clue));
+    Widget* content = dialog ? dialog->content() : nullptr;
+    auto* items = content && content->isKindOf(Container::Kind) ? static_cast<Container*>(content) : nullptr;
+    // The clue's picture comes up through the picture fader once the clue-found effect fires.
+    Widget* picture = items && clue > 0 ? items->childAt(clue) : nullptr;
+    if (picture && picture->isKindOf(Image::Kind)) {
+        auto* clueImage = static_cast<Image*>(picture);
+        clueImage->setFlags(FlagsVisible, true);
+        clueImage->setAlpha(0.0f);
+        clueImage->clearFlags(FlagRender);
+        app.pictureFader().setPicture(clueImage);
+        app.pictureFader().setCommand(FaderCommandClueButtons);
+    }
+    app.setStepCode(StepClueFound);
+    if (e.eyeSpyArea)
+        e.eyeSpyArea->clearFlags(FlagUpdate | FlagEvents);
+    if (items) {
+        for (Widget* child : items->children()) {
+            if (child->isKindOf(Label::Kind))
+                static_cast<Label*>(child)->setAlpha(0.0f);
+            else if (child->isKindOf(Button::Kind))
+                hideElement(child);
+        }
+    }
+    app.showDialog(dialog, OverlayGrowingDark, &Application::continueSequence, &app);
 }
 
 void StageFlow::afterStage()
@@ -122,6 +227,10 @@ void StageFlow::afterStage()
     Application& app = m_application;
     app.stopMusic();
     if (app.currentMode == CardGame) {
+        // The dialog's content lies outside the card screen: it goes with the screen rather
+        // than staying over the map.
+        if (LevelCompletedDialog* dialog = app.elements().levelCompletedDialog)
+            hideElement(dialog->content());
         const bool beforeEyeSpy = stageKind(m_stage + 1) == StageKind::EyeSpyStage;
         // The stage before an eye spy scene moves on while still on the card board, so the
         // map opens at the scene.
@@ -132,38 +241,35 @@ void StageFlow::afterStage()
         app.setMode(Map);
         return;
     }
-    // FIXME: the end of an eye spy scene (frame #4, the collected clue dialog, the
-    // homecoming after the last scene) comes with the eye spy and map issues.
+    if (app.currentMode == EyeSpy)
+        afterEyeSpy();
 }
 
-void StageFlow::goOnToNextCardStage()
+void StageFlow::afterEyeSpy()
 {
-    int32_t next = m_stage + 1;
-    while (next <= LastPlayableStage && stageKind(next) == StageKind::EyeSpyStage)
-        ++next;
-    if (next > LastPlayableStage) {
-        // FIXME: after the last card board the homecoming plays (map issue); until then
-        // the cleared board stays.
+    Application& app = m_application;
+    const EnvironmentElements& e = app.elements();
+    hideElement(e.frames[4]);
+    if (e.collectedClueDialog)
+        hideElement(e.collectedClueDialog->content());
+    hideElement(e.eyeSpyArea);
+    ScreenFader* fader = e.screenFader;
+    if (m_stage == LastPlayableStage) {
+        // The last clue: the homecoming fades in at its start, without a mode change; the
+        // fader's command then sets the ship sailing and finishes the route.
+        if (SailAnim* sail = e.sailAnimation) {
+            sail->prepare();
+            showElement(sail);
+        }
+        if (fader) {
+            fader->setCommand(FaderCommandStartHomecoming);
+            fader->start(true);
+        }
         return;
     }
-    // Only one fade runs at a time; while another still runs, the next level comes at once
-    // rather than never.
-    if (m_application.transition().running()) {
-        continueWithNextCardStage(this);
-        return;
-    }
-    m_application.fadeScreenOut(&StageFlow::continueWithNextCardStage, this);
-}
-
-void StageFlow::continueWithNextCardStage(void* flow)
-{
-    auto& self = *static_cast<StageFlow*>(flow);
-    // FIXME: only card boards can be played so far (eye spy issue): the eye spy scenes are
-    // passed over on the way to the next board.
-    do
-        self.advanceStage();
-    while (stageKind(self.m_stage) == StageKind::EyeSpyStage);
-    self.m_application.screenModes().reenterCardGame();
+    if (fader)
+        fader->setCommand(FaderCommandAdvanceStage);
+    app.setMode(Map);
 }
 
 }

@@ -9,8 +9,8 @@ namespace quillory {
 class Application;
 
 // The way through the 75 stages: installing a stage's level into the card screen, moving on
-// or starting again, the stage-complete dialog and what follows it, and going straight on
-// to the next card board while no dialog sits between two levels.
+// or starting again, the stage-complete dialogs and what follows them: the map, where the
+// marker travels on, or after the last scene the homecoming.
 class StageFlow {
 public:
     explicit StageFlow(Application& application)
@@ -38,11 +38,14 @@ public:
     // Opens card level `level` (1 to 63) straight on the card board; false, with nothing
     // changed, for any other number.
     bool openCardLevel(int32_t level);
+    // Starts `stage` (0 to 75) of the route: its card board, its eye spy scene, or at 75 the
+    // homecoming; false, with nothing changed, for any other number.
+    bool openStage(int32_t stage);
 
 private:
-    void goOnToNextCardStage();
-    // The end of the screen's darkening: the next card board, on the same screen.
-    static void continueWithNextCardStage(void* flow);
+    void showLevelCompleted();
+    void showCollectedClue();
+    void afterEyeSpy();
 
     Application& m_application;
     int32_t m_stage { 0 };

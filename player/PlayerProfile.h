@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adventure/MapProfile.h"
 #include "xui/ElementClass.h"
 #include "xui/Label.h"
 #include "xui/Widget.h"
@@ -22,8 +23,8 @@ struct FirstVisitFlags {
 
 // One player's progress: the stage reached, clues, score, play time, the best result of each
 // card board level and the first-visit flags. It is also the widget on the map that shows
-// the player's name, clues and score.
-class PlayerProfile : public Widget {
+// the player's name, clues and score, and what the map reads to place its markers.
+class PlayerProfile : public Widget, public MapProfile {
 public:
     static constexpr ElementKind Kind = 150;
     static const ElementClass elementClass;
@@ -40,7 +41,7 @@ public:
 
     // The stage; the stage right after each eye spy stage also sets the clues it earns.
     void setCurrentStage(int32_t stage);
-    int32_t stage() const { return m_stage; }
+    int32_t stage() const override { return m_stage; }
     void setClues(int32_t clues);
     int32_t clues() const { return m_clues; }
     void setScore(int32_t score);
@@ -53,6 +54,8 @@ public:
     const std::string& username() const { return m_username; }
     void setFont(Font* font) { m_text.setFont(font); }
     Font* font() const { return m_text.font(); }
+    // The map's player font for the text drawn on the map.
+    void setTextFont(Font* font) override { setFont(font); }
 
     // The level records at index stage - clues (the card board level less one).
     void recordLevelScore(int32_t value);

@@ -1,5 +1,7 @@
 #include "player/PlayerSession.h"
 
+#include "adventure/Map.h"
+#include "adventure/StageRoute.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 #include "player/PlayerName.h"
@@ -161,14 +163,20 @@ void PlayerSession::attachToMap()
     (void)m_ownedProfile.release();
     m_profile->setRect(PlayerProfile::MapRect, Notify::Yes);
     map->add(m_profile);
-    // FIXME: the map is told its profile and stage (setProfile, setStage) once the map
-    // class exists.
+    // A profile that arrives on the map shows its stage at once, without travelling.
+    if (map->isKindOf(Map::Kind)) {
+        auto* journey = static_cast<Map*>(map);
+        journey->setProfile(m_profile);
+        journey->setStage(m_profile->stage(), true);
+    }
 }
 
 void PlayerSession::takeOffMap()
 {
     if (!m_profile || !m_elements.map || m_profile->parent() != m_elements.map)
         return;
+    if (m_elements.map->isKindOf(Map::Kind))
+        static_cast<Map*>(m_elements.map)->setProfile(nullptr);
     m_elements.map->remove(m_profile);
     m_ownedProfile.reset(m_profile);
 }
@@ -181,6 +189,34 @@ bool PlayerSession::isNameEmpty(const std::string& text) const
 bool PlayerSession::isNameFree(const std::string& text) const
 {
     return m_roster.isNameFree(text);
+}
+
+PlayerProfile* PlayerSession::useThrowAwayProfile(int32_t stage)
+{
+    unloadProfile();
+    m_ownedProfile = std::make_unique<PlayerProfile>();
+    m_profile = m_ownedProfile.get();
+    // Without a file name the profile is never written, whatever the save folder allows.
+    m_profileFile.clear();
+    m_profile->resetLevelRecords();
+    m_profile->setCurrentStage(stage);
+    m_profile->setClues(cluesBeforeStage(stage));
+    m_profile->setFirstTimeMap(false);
+    m_profile->setFirstTimeCardBoard(false);
+    m_profile->setFirstTimeEyeSpy(false);
+    attachToMap();
+    showCluePictures(m_profile->clues());
+    return m_profile;
+}
+
+int32_t PlayerSession::cluesBeforeStage(int32_t stage)
+{
+    int32_t clues = 0;
+    for (int32_t s = FirstStage; s < stage && s <= LastPlayableStage; ++s) {
+        if (stageKind(s) == StageKind::EyeSpyStage)
+            ++clues;
+    }
+    return clues;
 }
 
 PlayerProfile* PlayerSession::createPlayer(const std::string& typedText)

@@ -2,6 +2,7 @@
 
 #include "player/PlayerRoster.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,11 @@ public:
     // A new default player named by the trimmed text, with a fresh profile, saved at once;
     // null (nothing changed) for a name that is empty, taken or cannot name a file.
     PlayerProfile* createPlayer(const std::string& typedText);
+    // A fresh profile at `stage` with the clues of the eye spy stages before it and no
+    // first visits left, which is never written: for runs that start somewhere on the route.
+    PlayerProfile* useThrowAwayProfile(int32_t stage);
+    // The clues a player holds on reaching `stage`: one per eye spy stage before it.
+    static int32_t cluesBeforeStage(int32_t stage);
 
     enum class Selection {
         // The first row ("Click to Create a New Player"): the dialog asks for a name.

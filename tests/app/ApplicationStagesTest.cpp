@@ -319,24 +319,23 @@ TEST_F(ApplicationStagesTest, WithoutAMainMenuTheStartUpPicturesLeadToTheFirstLe
     EXPECT_FALSE(m_app->elements().pictures[0]->hasFlags(FlagRender));
 }
 
-TEST_F(ApplicationStagesTest, ClearedLevelGoesOnToTheNextCardStageByItself)
+// A cleared level waits for its level completed dialog: the stage does not move on by
+// itself, and closing the dialog leads to the map, where the fader moves the stage on.
+TEST_F(ApplicationStagesTest, ClearedLevelWaitsForItsDialogAndThenGoesToTheMap)
 {
     ASSERT_TRUE(m_app->openCardLevel(1));
     ASSERT_TRUE(framesUntil([&] { return !m_area->isOpening(); }, 400));
     m_app->elements().score->setScore(900);
-    // The board is cleared and the end messages have faded: the stage is complete.
     m_app->showStageComplete();
+    frames(200);
+    EXPECT_EQ(m_app->stage(), 0);
+    EXPECT_EQ(m_app->currentMode, CardGame);
+    EXPECT_EQ(m_app->elements().score->score(), 900);
+
+    m_app->executeCommand(61);
+    EXPECT_EQ(m_app->currentMode, Map);
+    EXPECT_EQ(m_app->elements().screenFader->command(), 156);
     ASSERT_TRUE(framesUntil([&] { return m_app->stage() == 1; }, 200));
     EXPECT_EQ(m_app->currentLevel().name(), "level2.kxl");
     EXPECT_EQ(m_app->elements().score->score(), 0);
-    EXPECT_EQ(m_app->currentMode, CardGame);
-    EXPECT_TRUE(m_area->isOpening());
-
-    // Stage 2 is followed by an eye spy scene, which cannot be played yet: the game goes on
-    // at stage 4, the first board of the next chapter, in that chapter's look.
-    m_app->loadStage(2);
-    m_app->showStageComplete();
-    ASSERT_TRUE(framesUntil([&] { return m_app->stage() == 4; }, 200));
-    EXPECT_EQ(m_app->currentLevel().name(), "level4.kxl");
-    EXPECT_EQ(table()->texture(), chapterTexture(1, Environment::BackSlot));
 }

@@ -37,7 +37,11 @@ TEST(EnvironmentElements, DialogContentsAreCentredInTheirAreas)
         dialogs.push_back(std::make_unique<ContentDialog>(301, 201));
         elements.dialogs[size_t(i)] = dialogs.back().get();
     }
-    ContentDialog completed(100, 51);
+    LevelCompletedDialog completed;
+    Container completedContent;
+    completedContent.setAutoBounds(false, false, false, false);
+    completedContent.setRect({ 7, 9, 100, 51 }, Notify::No);
+    completed.setContent(&completedContent);
     ContentDialog leave(100, 51);
     elements.levelCompletedDialog = &completed;
     elements.leaveEyeSpyDialog = &leave;
@@ -57,7 +61,7 @@ TEST(EnvironmentElements, DialogContentsAreCentredInTheirAreas)
         EXPECT_EQ(r.x, c.x) << "dialog #" << c.dialog;
         EXPECT_EQ(r.y, c.y) << "dialog #" << c.dialog;
     }
-    EXPECT_EQ(completed.m_content.rect(), (Rect { 350, 243, 100, 51 }));
+    EXPECT_EQ(completedContent.rect(), (Rect { 350, 243, 100, 51 }));
     EXPECT_EQ(leave.m_content.rect(), (Rect { 350, 243, 100, 51 }));
     EXPECT_EQ(dialogCentringHeight(15), 537);
     EXPECT_EQ(dialogCentringHeight(24), 537);

@@ -35,11 +35,13 @@ TEST(HandlerTables, FaderCommandsReachTheirScreensAndStages)
         { FaderCommandAdvanceStage, true, Startup, 1 },
         { FaderCommandMap, true, Map, 0 },
         { FaderCommandMainMenu, true, MainMenu, 0 },
-        // After the stage outside the card game nothing follows yet.
+        // After the stage outside the card game and the eye spy scene nothing follows.
         { FaderCommandAfterStage, true, Startup, 0 },
+        // The stage-complete dialogs only appear in a stage.
+        { FaderCommandStageComplete, true, Startup, 0 },
+        // Setting sail finishes the stage.
+        { FaderCommandStartHomecoming, true, Startup, 1 },
         { 0, false, Startup, 0 },
-        { 151, false, Startup, 0 },
-        { 158, false, Startup, 0 },
         { 162, false, Startup, 0 },
         { -1, false, Startup, 0 },
     };
@@ -65,8 +67,10 @@ TEST(HandlerTables, SequenceStepsRunFromTheStepCode)
         // The start-up pictures' last step opens the first card stage without a main menu.
         { StartupPictures::StepDone, true, CardGame },
         { 0, false, Startup },
-        { 15, false, Startup },
-        { 19, false, Startup },
+        // The stage-complete dialog closed outside a stage: nothing follows.
+        { 15, true, Startup },
+        { 20, true, Startup },
+        { 22, true, MainMenu },
         { 28, false, Startup },
         { 34, false, Startup },
     };
@@ -86,7 +90,7 @@ TEST(HandlerTables, SequenceStepsRunFromTheStepCode)
 
 TEST(HandlerTables, CommandsWithoutHandlersDoNothing)
 {
-    for (int command : { 0, 1, 100, 253, 254, -1 }) {
+    for (int command : { 0, 1, 99, 253, 254, -1 }) {
         Application app;
         EXPECT_FALSE(CommandTable::run(app, command)) << command;
         app.executeCommand(command);

@@ -6,6 +6,9 @@
 #include "LevelModel.h"
 #include "LevelSolver.h"
 #include "adventure/LevelArea.h"
+#include "adventure/LevelCompletedDialog.h"
+#include "adventure/Map.h"
+#include "adventure/StageCompleteTexts.h"
 #include "adventure/StageRoute.h"
 #include "app/Application.h"
 #include "cards/Card.h"
@@ -13,9 +16,12 @@
 #include "cards/CardPile.h"
 #include "cards/UndoBox.h"
 #include "platform/AudioFixtures.h"
+#include "platform/PngWriter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
+#include "xui/Image.h"
 #include "xui/Label.h"
+#include "xui/Score.h"
 #include "xui/WidgetFixtures.h"
 
 #include <gtest/gtest.h>
@@ -161,9 +167,19 @@ bool shown(const Label* label)
 
 }
 
-TEST_F(LevelOnePlay, LevelOneIsClearedWithThePointerAndTheNextLevelFollows)
+// QUILLORY_ROUTE_SHOTS names a folder for pictures of the route's screens as this run
+// reaches them, for looking at; without it nothing is written.
+void shoot(const Surface& screen, const char* name)
 {
-    ASSERT_TRUE(m_app->openCardLevel(1));
+    const char* folder = std::getenv("QUILLORY_ROUTE_SHOTS");
+    if (folder && *folder)
+        writePng(screen.surface(), std::string(folder) + "/" + name);
+}
+
+TEST_F(LevelOnePlay, LevelOneIsClearedWithThePointerAndTheRouteLeadsToTheNextLevel)
+{
+    // The route's first stage with a profile that is never written.
+    ASSERT_TRUE(m_app->openRouteStage(0));
     EXPECT_EQ(m_app->stage(), 0);
     EXPECT_EQ(m_app->currentMode, CardGame);
     EXPECT_EQ(m_app->currentLevel().name(), "level1.kxl");
@@ -216,14 +232,47 @@ TEST_F(LevelOnePlay, LevelOneIsClearedWithThePointerAndTheNextLevelFollows)
     // Once the board has settled, the level-complete sequence runs.
     EXPECT_TRUE(framesUntil([&] { return m_app->endOfLevel(); }, 120));
 
-    // Without the level completed dialog the game goes on to the next level by itself once
-    // the end messages have faded.
-    ASSERT_TRUE(framesUntil([&] { return m_app->stage() == 1; }, 600));
+    // Once the end messages have faded, the level completed dialog shows the result.
+    LevelCompletedDialog* dialog = m_app->elements().levelCompletedDialog;
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->content(), nullptr);
+    ASSERT_TRUE(framesUntil([&] { return dialog->content()->hasFlags(FlagRender) && !m_app->transition().running(); }, 600));
     EXPECT_FALSE(messages[0]->hasFlags(FlagRender));
+    EXPECT_EQ(m_app->stage(), 0);
+    std::vector<std::string> texts;
+    for (Widget* child : static_cast<Container*>(dialog->content())->children()) {
+        if (child->isKindOf(Label::Kind))
+            texts.push_back(static_cast<Label*>(child)->caption());
+    }
+    ASSERT_GE(texts.size(), 6u);
+    const std::string score = groupedNumber(m_app->elements().score->score());
+    EXPECT_GT(m_app->elements().score->score(), 0);
+    EXPECT_EQ(texts[2].rfind("TIME: 00:00:", 0), 0u) << texts[2];
+    EXPECT_EQ(texts[3], "SCORE: " + score);
+    EXPECT_EQ(texts[4], "Best: " + texts[2].substr(6));
+    EXPECT_EQ(texts[5], "Best: " + score);
+    shoot(m_screen, "route-level-completed.png");
+
+    // Its button: the screen darkens, the map fades in and the marker travels on.
+    m_app->executeCommand(153);
+    ASSERT_TRUE(framesUntil([&] { return m_app->currentMode == Map; }, 200));
+    ASSERT_TRUE(framesUntil([&] { return m_app->stage() == 1; }, 200));
+    class Map* map = m_app->elements().map;
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(framesUntil([&] { return map->moving(); }, 10));
+    frames(14);
+    shoot(m_screen, "route-map-travel.png");
+    ASSERT_TRUE(framesUntil([&] { return !map->moving(); }, 60));
+    EXPECT_EQ(map->marker()->rect().x, 146);
+    EXPECT_EQ(map->marker()->rect().y, 439);
+
+    // The map's play button: the next level with its opening.
+    m_app->executeCommand(150);
+    ASSERT_TRUE(framesUntil([&] { return m_app->currentMode == CardGame; }, 200));
     EXPECT_EQ(m_app->currentLevel().name(), "level2.kxl");
     EXPECT_TRUE(framesUntil([&] { return area->isOpening(); }, 120));
     EXPECT_GT(playingCardsOnBoard(*board), 0);
     // About five seconds of opening and well under a minute of play in all.
     EXPECT_LT(openingFrames, 300);
-    EXPECT_LT(m_framesRun, 2000);
+    EXPECT_LT(m_framesRun, 2400);
 }

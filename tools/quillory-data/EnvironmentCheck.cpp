@@ -390,8 +390,7 @@ void EnvironmentCheck::checkStageDialogs()
         return content;
     };
     if (Node* completed = required(134, "kx:levelcompleteddialog")) {
-        // A dialog written without its content yet leaves the game's interim flow on.
-        if (Node* content = completed->has("overlay") ? contentOf(completed) : nullptr) {
+        if (Node* content = contentOf(completed)) {
             if (DocumentModel::findAllBelow(content, 9).size() < 6 || std::count_if(content->list.begin(),
                     content->list.end(), [](Node* child) { return child->isKindOf(9); }) < 6)
                 problem(content, "the level completed dialog's content needs at least six labels");

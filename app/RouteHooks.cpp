@@ -5,7 +5,7 @@
 #include "adventure/SailAnim.h"
 #include "app/Application.h"
 #include "app/ShowElement.h"
-#include "platform/Sfx.h"
+#include "xui/Sfx.h"
 #include "xui/Button.h"
 #include "xui/Label.h"
 

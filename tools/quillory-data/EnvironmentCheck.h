@@ -32,6 +32,8 @@ private:
     void checkControls(Node* levelArea, Node* layout);
     void checkPanels(Node* levelArea);
     void checkFaderAndFrames();
+    // In EnvironmentEyeSpyCheck.cpp.
+    void checkEyeSpyScreen();
 
     void problem(const Node* node, const std::string& text);
     // The first element of `kind`, or a problem naming `what` and null.

@@ -217,7 +217,7 @@ EyeSpyImage* EyeSpyArea::objectAt(int32_t x, int32_t y) const
 
 bool EyeSpyArea::handleEvent(const InputEvent& event)
 {
-    if (event.kind != InputPointerDown || event.buttonState != LeftButton)
+    if (event.kind != InputPointerDown || event.code != LeftButton)
         return false;
     const Image* picture = scenePicture();
     const Rect target = picture ? picture->rect() : rect();

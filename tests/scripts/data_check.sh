@@ -73,7 +73,7 @@ faults=(
     "object outside the picture@sed -i -E 's/(id=\"ispy2_o3\") x=\"[0-9]+\"/\\1 x=\"790\"/' ispy2.kxl@the object ispy2_o3 lies outside the scene picture"
     "object mostly covered@sed -i -E 's/(id=\"ispy3_o4\" .*drawnpixels=\")[0-9]+/\\199999/' ispy3.kxl@less than half of the object ispy3_o4 is visible"
     "set of no eye spy object@sed -i '0,/objects=\"[^\"]*\"/s//objects=\"nothing\"/' ispy1.kxl@lists no eye spy object"
-    "found effect of one frame@sed -i 's/framew=\"64\"/framew=\"512\"/' ispy1.kxl@the found effect has fewer than two frames"
+    "found effect of one frame@sed -i 's/framew=\"96\"/framew=\"768\"/' ispy1.kxl@the found effect has fewer than two frames"
 )
 for row in "${faults[@]}"; do
     IFS='@' read -r what command expected <<<"$row"

@@ -298,7 +298,7 @@ bool EyeSpyBaker::bakeScene(const std::string& section, int sceneIndex)
     // object, and never hiding more than the object can spare.
     Canvas covers(PictureWidth, PictureHeight);
     for (Placed& object : placed) {
-        if (uniform(rng, 0, 1) > 0.4)
+        if (uniform(rng, 0, 1) > 0.28)
             continue;
         const Box& b = object.box;
         const int side = static_cast<int>(uniform(rng, 0, 4));

@@ -6,7 +6,7 @@ namespace quillory::eyespy {
 
 // The effect sheets, frames side by side: the found effect (a golden burst), the miss
 // effect (a puff that shrinks away) and the hint (a pulsing lens of light).
-constexpr int FoundFrame = 64;
+constexpr int FoundFrame = 96;
 constexpr int FoundFrames = 8;
 constexpr int MissFrame = 40;
 constexpr int MissFrames = 6;

@@ -347,12 +347,19 @@ void paintCover(cairo_t* cr, const std::string& kind, double x, double y, double
 {
     cairo_save(cr);
     if (kind == "harbour") {
-        // A fold of sacking.
-        paint::roundedRect(cr, x, y, w, h, std::min(w, h) * 0.4);
-        rgba(cr, 0.76, 0.64, 0.44);
+        // A parcel in brown paper tied with string, as the stalls hold them.
+        paint::roundedRect(cr, x, y, w, h, std::min(w, h) * 0.18);
+        paint::verticalGradient(cr, y, y + h, { 0.78, 0.62, 0.4, 1 }, { 0.6, 0.46, 0.28, 1 });
         cairo_fill_preserve(cr);
-        rgba(cr, 0.45, 0.36, 0.22);
+        rgba(cr, 0.38, 0.27, 0.15);
         cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + w * uniform(rng, 0.35, 0.65), y);
+        cairo_rel_line_to(cr, 0, h);
+        cairo_move_to(cr, x, y + h * uniform(rng, 0.35, 0.65));
+        cairo_rel_line_to(cr, w, 0);
+        rgba(cr, 0.93, 0.88, 0.76);
+        cairo_set_line_width(cr, 1.6);
         cairo_stroke(cr);
     } else if (kind == "cabin") {
         // The edge of a plank or a book lying over it.

@@ -1,6 +1,15 @@
 #include "adventure/CollectedClueDialog.h"
 #include "adventure/Environment.h"
 #include "adventure/Environments.h"
+#include "adventure/EyeSpyAnimation.h"
+#include "adventure/EyeSpyArea.h"
+#include "adventure/EyeSpyClock.h"
+#include "adventure/EyeSpyHint.h"
+#include "adventure/EyeSpyImage.h"
+#include "adventure/EyeSpyObjects.h"
+#include "adventure/EyeSpyPlaylist.h"
+#include "adventure/EyeSpySet.h"
+#include "adventure/LeaveEyeSpy.h"
 #include "adventure/LevelArea.h"
 #include "adventure/LevelCompletedDialog.h"
 #include "adventure/LevelNoLabel.h"
@@ -81,6 +90,18 @@ static const std::vector<const ElementClass*>& gameClassList()
         &SailAnim::elementClass,
         &LevelCompletedDialog::elementClass,
         &CollectedClueDialog::elementClass,
+
+        // Eye spy: the scene screen, its effects, sets and play list, the leave dialog.
+        &EyeSpyArea::elementClass,
+        &EyeSpyAnimation::elementClass,
+        &EyeSpyClock::elementClass,
+        &EyeSpyHint::elementClass,
+        &EyeSpyImage::elementClass,
+        &EyeSpyObjects::elementClass,
+        &EyeSpyPlaylist::elementClass,
+        &EyeSpySet::elementClass,
+        &LeaveEyeSpy::elementClass,
+        // End of eye spy.
 
         // End of adventure.
 

@@ -107,6 +107,14 @@ void Image::setFrame(int index)
     invalidateSelf();
 }
 
+void Image::restartFrames()
+{
+    m_currentFrame = 0;
+    m_backward = false;
+    m_frameTimer = 0.0f;
+    invalidateSelf();
+}
+
 void Image::advanceFrame()
 {
     if (m_frameCount <= 1) {

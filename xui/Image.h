@@ -50,6 +50,8 @@ public:
     void setFrameSize(int width, int height);
     FrameSize frameSize() const { return { m_frameWidth, m_frameHeight }; }
     void setSheetOrigin(int x, int y);
+    int sheetX() const { return m_sheetX; }
+    int sheetY() const { return m_sheetY; }
     int frameCount() const { return m_frameCount; }
     // Index -1 picks a random frame.
     void setFrame(int index);
@@ -61,6 +63,8 @@ public:
     void setLoopMode(LoopMode mode) { m_loopMode = mode; }
     LoopMode loopMode() const { return m_loopMode; }
     bool runsBackward() const { return m_backward; }
+    // Starts the frames over: the first frame, running forwards, with the frame timer at 0.
+    void restartFrames();
 
     void setRotation(float degrees);
     float rotation() const { return m_rotation; }

@@ -73,6 +73,14 @@ faults=(
     "document with another root@echo '<screen/>' >extra.kxe@extra.kxe: is no xui document: the root element is not xui"
     "level file without a board@echo '<xui><container/></xui>' >level1.kxl@level1.kxl: a level file without kx:cardboard installs nothing"
     "environment document missing@rm envs.kxe@the environment document is missing"
+    # The eye spy screen and scenes.
+    "eye spy placeholder missing@sed -i '/<kx:eyespyobjects x=\"0\" y=\"0\" w=\"800\" h=\"470\">/,/<\\/kx:eyespyobjects>/d' envs.kxe@child 0 must be the kx:eyespyobjects placeholder"
+    "scene with too few sets@sed -i '0,/<kx:eyespyset/{/<kx:eyespyset/d}' ispy1.kxl && sed -i '0,/<kx:eyespyset/{/<kx:eyespyset/d}' ispy1.kxl && sed -i '0,/<kx:eyespyset/{/<kx:eyespyset/d}' ispy1.kxl@the play list has 23 sets"
+    "overlapping objects@sed -i -E 's/(id=\"ispy1_o(1|2)\") x=\"[0-9]+\" y=\"[0-9]+\"/\\1 x=\"100\" y=\"100\"/' ispy1.kxl@the objects ispy1_o1 and ispy1_o2 overlap"
+    "object outside the picture@sed -i -E 's/(id=\"ispy2_o3\") x=\"[0-9]+\"/\\1 x=\"790\"/' ispy2.kxl@the object ispy2_o3 lies outside the scene picture"
+    "object mostly covered@sed -i -E 's/(id=\"ispy3_o4\" .*drawnpixels=\")[0-9]+/\\199999/' ispy3.kxl@less than half of the object ispy3_o4 is visible"
+    "set of no eye spy object@sed -i '0,/objects=\"[^\"]*\"/s//objects=\"nothing\"/' ispy1.kxl@lists no eye spy object"
+    "found effect of one frame@sed -i 's/framew=\"96\"/framew=\"768\"/' ispy1.kxl@the found effect has fewer than two frames"
 )
 for row in "${faults[@]}"; do
     IFS='@' read -r what command expected <<<"$row"

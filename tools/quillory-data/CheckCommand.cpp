@@ -5,6 +5,7 @@
 #include "EnvironmentCheck.h"
 #include "QuietStandardError.h"
 #include "ResourceCheck.h"
+#include "SceneCheck.h"
 
 #include "platform/Audio.h"
 #include "platform/ResourceLibrary.h"
@@ -30,7 +31,7 @@ const DataCommand CheckCommand {
 
 const DataCommandRegistration registration(CheckCommand);
 
-enum class DocumentType { None, Environment, Level, Other };
+enum class DocumentType { None, Environment, Level, Scene, Other };
 
 std::string lowerCase(std::string text)
 {
@@ -63,6 +64,8 @@ DocumentType documentType(const std::string& name)
         return DocumentType::Environment;
     if (isLevelFile(lower))
         return DocumentType::Level;
+    if (lower.compare(0, 4, "ispy") == 0 && endsWith(lower, ".kxl"))
+        return DocumentType::Scene;
     if (endsWith(lower, ".kxe") || endsWith(lower, ".kxl") || endsWith(lower, ".xui"))
         return DocumentType::Other;
     return DocumentType::None;
@@ -113,6 +116,8 @@ bool checkDocument(CheckReport& report, ResourceCheck& resources, const std::str
         EnvironmentCheck(report, name, model, *loaded).run();
     else if (type == DocumentType::Level)
         checkLevel(report, name, model);
+    else if (type == DocumentType::Scene)
+        SceneCheck(report, name, model, *loaded).run();
     return true;
 }
 

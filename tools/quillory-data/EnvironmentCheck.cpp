@@ -69,6 +69,7 @@ void EnvironmentCheck::run()
     checkCardSets();
     checkCardScreen();
     checkChapters();
+    checkEyeSpyScreen();
     checkFaderAndFrames();
     checkMap();
     checkHomecoming();

@@ -37,6 +37,8 @@ private:
     void checkStageDialogs();
     // Child `index` of `parent` must answer `kind`; reports `what` otherwise.
     Node* requiredChild(Node* parent, size_t index, ElementKind kind, const std::string& what);
+    // In EnvironmentEyeSpyCheck.cpp.
+    void checkEyeSpyScreen();
 
     void problem(const Node* node, const std::string& text);
     // The first element of `kind`, or a problem naming `what` and null.

@@ -3,13 +3,17 @@
 // quillory-preview-screen PACK OUT.bmp level-completed
 // quillory-preview-screen PACK OUT.bmp collected-clue CLUE
 // quillory-preview-screen PACK OUT.bmp homecoming
+// quillory-preview-screen PACK OUT.bmp --eyespy SCENE [--found]
 //
 // Renders the card screen of the pack's environment document at 800x600 with the game's
 // loader and render pass, dressed in one chapter's table, plate and card backs, with a few
 // cards laid out on the board. Until every game class exists, the game tags of the card
 // screen are shown through the framework classes they derive from (a hint button as a
 // button, a matches label as a label), so the picture shows the positions and pictures the
-// document gives them.
+// document gives them. With --eyespy it renders the eye spy screen with scene SCENE (1 to 3)
+// at the start of a visit, or with --found just after its first object was clicked.
+
+#include "EyeSpyPreview.h"
 
 #include "adventure/CollectedClueDialog.h"
 #include "adventure/LevelArea.h"
@@ -42,6 +46,8 @@
 using namespace quillory;
 
 namespace {
+
+constexpr ElementKind EyeSpyAreaKind = 116;
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to)
 {
@@ -198,14 +204,20 @@ bool prepareRouteScreen(Document& document, const std::string& screen, int argc,
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: quillory-preview-screen PACK OUT.bmp [CHAPTER] [--paused | --cleared]\n");
+        std::fprintf(stderr, "usage: quillory-preview-screen PACK OUT.bmp [CHAPTER] [--paused | --cleared]\n"
+                             "       quillory-preview-screen PACK OUT.bmp map STAGE [--first-visit | --travel FRAMES]\n"
+                             "       quillory-preview-screen PACK OUT.bmp level-completed | collected-clue CLUE | homecoming\n"
+                             "       quillory-preview-screen PACK OUT.bmp --eyespy SCENE [--found]\n");
         return 2;
     }
     const std::string screen = argc > 3 ? argv[3] : "";
     const bool route = screen == "map" || screen == "level-completed" || screen == "collected-clue"
         || screen == "homecoming";
-    const int chapter = argc > 3 && !route ? std::atoi(argv[3]) % 12 : 0;
-    const std::string state = argc > 4 ? argv[4] : "";
+    const bool eyeSpy = argc > 4 && screen == "--eyespy";
+    const int eyeSpyScene = eyeSpy ? std::atoi(argv[4]) : 0;
+    const bool eyeSpyFound = eyeSpy && argc > 5 && std::string(argv[5]) == "--found";
+    const int chapter = argc > 3 && !route && !eyeSpy ? std::atoi(argv[3]) % 12 : 0;
+    const std::string state = argc > 4 && !eyeSpy ? argv[4] : "";
     const bool paused = state == "--paused";
     const bool cleared = state == "--cleared";
     if (!ResourceLibrary::instance().open(argv[1])) {
@@ -229,6 +241,11 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2; ++i)
         if (Element* picture = Finder::findNth(document.get(), Image::Kind, i))
             picture->clearFlags(FlagsVisible);
+    std::unique_ptr<Document> scene;
+    if (eyeSpy && !dressEyeSpyScreen(*document, eyeSpyScene, eyeSpyFound, scene)) {
+        std::fprintf(stderr, "quillory-preview-screen: no eye spy screen or no scene %d\n", eyeSpyScene);
+        return 1;
+    }
     // The layout is the level area's child 0; the chapter dresses its table and plate.
     auto* levelArea = Finder::findFirst<LevelArea>(document.get());
     auto* layout = levelArea ? dynamic_cast<Container*>(levelArea->childAt(0)) : nullptr;
@@ -236,39 +253,42 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quillory-preview-screen: no card screen layout\n");
         return 1;
     }
-    // Entering the card game shows the button bar.
     PreviewProfile profile;
-    if (!route)
-        layout->setFlags(FlagsVisible, true);
+    // The card screen's dressing; the back and plate pictures live until the drawing.
     Surface back;
     Surface plate;
-    back.loadImage("env" + std::to_string(chapter) + "_back.jpg");
-    plate.loadImage("env" + std::to_string(chapter) + "_plate.png");
-    if (layout->childAt(1)->isKindOf(Image::Kind))
-        static_cast<Image*>(layout->childAt(1))->setTexture(&back);
-    // The plate is the first image of the table container at child 2.
-    auto* table = layout->childAt(2);
-    if (auto* plateImage = static_cast<Image*>(Finder::findFirst(table, Image::Kind)))
-        plateImage->setTexture(&plate);
-    if (auto* score = Finder::findFirst<Score>(document.get()))
-        score->setScore(123450);
-    if (paused) {
-        // What the pause button does: the board and the table go, the pause panel shows.
-        table->clearFlags(FlagsVisible);
-        if (Widget* overlay = levelArea->childAt(1))
-            overlay->setFlags(FlagsVisible, true);
-        // The board stands in the layout as the container holding the sample cards.
-        for (Widget* child : layout->children())
-            if (child->isKindOf(Container::Kind) && static_cast<Container*>(child)->count() >= 30)
-                child->clearFlags(FlagsVisible);
-    }
+    if (!eyeSpy) {
+        // Entering the card game shows the button bar.
+        if (!route)
+            layout->setFlags(FlagsVisible, true);
+        back.loadImage("env" + std::to_string(chapter) + "_back.jpg");
+        plate.loadImage("env" + std::to_string(chapter) + "_plate.png");
+        if (layout->childAt(1)->isKindOf(Image::Kind))
+            static_cast<Image*>(layout->childAt(1))->setTexture(&back);
+        // The plate is the first image of the table container at child 2.
+        auto* table = layout->childAt(2);
+        if (auto* plateImage = static_cast<Image*>(Finder::findFirst(table, Image::Kind)))
+            plateImage->setTexture(&plate);
+        if (auto* score = Finder::findFirst<Score>(document.get()))
+            score->setScore(123450);
+        if (paused) {
+            // What the pause button does: the board and the table go, the pause panel shows.
+            table->clearFlags(FlagsVisible);
+            if (Widget* overlay = levelArea->childAt(1))
+                overlay->setFlags(FlagsVisible, true);
+            // The board stands in the layout as the container holding the sample cards.
+            for (Widget* child : layout->children())
+                if (child->isKindOf(Container::Kind) && static_cast<Container*>(child)->count() >= 30)
+                    child->clearFlags(FlagsVisible);
+        }
 
-    if (cleared) {
-        // The two end messages as the board shows them when it is cleared.
-        for (Element* element : Finder::findAll(document.get(), Label::Kind)) {
-            auto* label = static_cast<Label*>(element);
-            if (label->caption().rfind("Board", 0) == 0 || label->caption().rfind("+ 10", 0) == 0)
-                label->setFlags(FlagsVisible, true);
+        if (cleared) {
+            // The two end messages as the board shows them when it is cleared.
+            for (Element* element : Finder::findAll(document.get(), Label::Kind)) {
+                auto* label = static_cast<Label*>(element);
+                if (label->caption().rfind("Board", 0) == 0 || label->caption().rfind("+ 10", 0) == 0)
+                    label->setFlags(FlagsVisible, true);
+            }
         }
     }
 
@@ -287,6 +307,7 @@ int main(int argc, char** argv)
         return 1;
     }
     document.reset();
+    scene.reset();
     ResourceLibrary::instance().close();
     return 0;
 }

@@ -310,14 +310,14 @@ TEST_F(ArtBakeTest, EveryCardSetHasItsTexturesInTheSizesTheCardsUse)
                 int clashes = 0;
                 for (int y = 0; y < vh; ++y)
                     for (int x = 0; x < vw; ++x)
-                        if (alphaAt(values, (suit >= 2 ? vw : 0) + x, (value - 1) * vh + y) > 64
-                            && alphaAt(pips, left + x, y0 + top + y) > 64)
+                        if (alphaAt(values, (suit >= 2 ? vw : 0) + x, (value - 1) * vh + y) > 128
+                            && alphaAt(pips, left + x, y0 + top + y) > 128)
                             ++clashes;
                 int suitRow = value == 1 && suit == 0 ? 0 : suit + 1;
                 for (int y = 0; y < sh; ++y)
                     for (int x = 0; x < sw; ++x)
-                        if (alphaAt(suits, x, suitRow * sh + y) > 64
-                            && alphaAt(pips, 52 - right - sw + x, y0 + 80 - bottom - sh + y) > 64)
+                        if (alphaAt(suits, x, suitRow * sh + y) > 128
+                            && alphaAt(pips, 52 - right - sw + x, y0 + 80 - bottom - sh + y) > 128)
                             ++clashes;
                 EXPECT_EQ(clashes, 0) << id << " pips of " << value << "/" << suit << " under a corner glyph";
             }

@@ -42,11 +42,11 @@ namespace {
     // column only, draws them larger and spreads them a little further.
     constexpr double kMiddleX = CardWidth / 2.0;
     constexpr double kColumnStep = 11.0;
-    constexpr double kFieldTop = 29.5;
-    constexpr double kFieldBottom = 57.5;
-    constexpr double kLongFieldTop = 25.0;
-    constexpr double kLongFieldBottom = 60.0;
-    constexpr double kPipSize = 10.0;
+    constexpr double kFieldTop = 31.0;
+    constexpr double kFieldBottom = 56.5;
+    constexpr double kLongFieldTop = 31.0;
+    constexpr double kLongFieldBottom = 57.0;
+    constexpr double kPipSize = 9.5;
     constexpr double kLargePipSize = 12.5;
 
     SuitShape shapeOf(int suit)
@@ -125,11 +125,11 @@ void PipFaceBaker::paintPip(cairo_t* cr, int suit, double x, double y, double si
 void PipFaceBaker::paintAce(cairo_t* cr, int suit, double top)
 {
     double cx = kMiddleX;
-    double cy = top + CardHeight / 2.0;
+    double cy = top + CardHeight / 2.0 + 2;
     bool red = suit >= 2;
     Colour ink = red ? m_design.red : m_design.black;
     // A fine ring of the design's trim behind the single pip.
-    double ring = 16.5;
+    double ring = 14.5;
     cairo_arc(cr, cx, cy, ring, 0, 2 * M_PI);
     if (suit == 0) {
         // The ace of spades is the special one: its pip sits in a gold medallion.

@@ -420,6 +420,15 @@ void Card::composeFace(float s)
                 static_cast<int>(4.0f * s), m_cardSet->faceImageTopMargin(), LayerMode::Blend);
         }
     }
+    // The pips of an ace to ten lie under the corner glyphs, which stay readable where
+    // another card covers the middle.
+    if (m_value >= 1 && m_value <= CardSlot::PipRowsPerSuit && validSuit) {
+        if (Surface* pips = layer(CardSlot::Pips)) {
+            int rowHeight = pips->height() / (4 * CardSlot::PipRowsPerSuit);
+            int row = m_suit * CardSlot::PipRowsPerSuit + m_value - 1;
+            drawLayer(*pips, { 0, row * rowHeight, pips->width(), rowHeight }, m_cardImage, 0, 0, LayerMode::Blend);
+        }
+    }
     if ((m_value >= 1 && m_value <= 10) || (m_value >= 12 && m_value <= 14)) {
         if (Surface* values = layer(CardSlot::Values)) {
             int row = m_value > 11 ? m_value - 1 : m_value;

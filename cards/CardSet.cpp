@@ -25,6 +25,7 @@ namespace {
         { "texking", CardSlot::King },
         { "texvalues", CardSlot::Values },
         { "texsuits", CardSlot::Suits },
+        { "texpips", CardSlot::Pips },
         { "texjoker", CardSlot::Joker },
         { "texjokerselect", CardSlot::JokerSelect },
         { "texkey", CardSlot::Key },
@@ -188,7 +189,7 @@ std::vector<float> CardSet::turnOverScales()
 void CardSet::prepareTurnOverVariants()
 {
     clearCache();
-    static constexpr int kTurningSlots[] = { 52, 53, 54, 55, 56, 57, 58, 59, 60, 0, 1, 2, 4, 5, 6, 7, 8 };
+    static constexpr int kTurningSlots[] = { 52, 53, 54, 55, 56, 57, 58, 59, 60, 0, 1, 2, 4, 5, 6, 7, 8, 9 };
     for (float scale : turnOverScales()) {
         for (int slot : kTurningSlots)
             texture(slot, 0.0f, scale, 1.0f);

@@ -22,6 +22,10 @@ namespace CardSlot {
     constexpr int King = 6;
     constexpr int Values = 7;
     constexpr int Suits = 8;
+    // The middle of the number cards: one 52 x 80 picture per suit and value (ace to ten),
+    // suit by suit, drawn over the front under the corner glyphs.
+    constexpr int Pips = 9;
+    constexpr int PipRowsPerSuit = 10;
     constexpr int Joker = 52;
     constexpr int JokerSelect = 53;
     constexpr int Key = 54;

@@ -176,6 +176,50 @@ TEST(CardComposition, ValueAndSuitGlyphsComeFromTheirRowsAndColumns)
     }
 }
 
+struct PipCase {
+    const char* name;
+    int value;
+    int suit;
+    Rgba8 middle;
+};
+
+TEST(CardComposition, PipsComeFromTheirSuitAndValueRowUnderTheCornerGlyphs)
+{
+    // A transparent strip of 40 card-sized rows, each marked in the middle with its own
+    // colour (red = row number) and with a mark under the value glyph's corner.
+    CardDesign design;
+    const int rows = 4 * CardSlot::PipRowsPerSuit;
+    Surface* pips = design.make(CardSlot::Pips, kBackW, rows * kBackH, 0, 0, 0, 0);
+    for (int row = 0; row < rows; ++row) {
+        fillCell(*pips, 14, row * kBackH + 14, 3, 3, static_cast<uint8_t>(row), 99, 7);
+        fillCell(*pips, 0, row * kBackH, 5, 5, 1, 2, 3);
+    }
+    const Rgba8 white { 255, 255, 255, 255 };
+    const PipCase cases[] = {
+        { "ace of spades is row 0", 1, Suit::Spades, { 0, 99, 7, 255 } },
+        { "two of clubs is the clubs' second row", 2, Suit::Clubs, { 11, 99, 7, 255 } },
+        { "seven of hearts", 7, Suit::Hearts, { 26, 99, 7, 255 } },
+        { "ten of diamonds is the last row", 10, Suit::Diamonds, { 39, 99, 7, 255 } },
+        { "value 11 has no pips", 11, Suit::Diamonds, white },
+        { "a queen shows her portrait instead", 13, Suit::Hearts, white },
+        { "no suit, no pips", 5, Suit::None, white },
+    };
+    for (const PipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto card = makeCard(&design.set, 50, 50, CardCategory::Fixed, c.value, c.suit);
+        ASSERT_TRUE(card->compose());
+        EXPECT_EQ(pixelOf(card->cardImage(), 15, 15), c.middle);
+        // The value glyph is drawn after the pips, so the corner stays the glyph's.
+        if (c.value <= 10) {
+            EXPECT_EQ(pixelOf(card->cardImage(), 2, 2).r, static_cast<uint8_t>(10 + 10 * (c.value - 1)));
+        }
+    }
+    // Face down the pips stay hidden.
+    auto down = makeCard(&design.set, 50, 50, CardCategory::Fixed, 3, Suit::Spades, Orientation::FaceDown);
+    ASSERT_TRUE(down->compose());
+    EXPECT_EQ(pixelOf(down->cardImage(), 15, 15), (Rgba8 { 0, 0, 255, 255 }));
+}
+
 TEST(CardComposition, SidesStatesAndFacePictures)
 {
     CardDesign design;

@@ -19,7 +19,7 @@ printf '<xui>\n  <!-- #include fragment.xui -->\n<!-- #include: not an include -
 expected=$(printf '<xui>\n<texture id="a" uri="a.png"/>\n<font id="f" tex="a"/>\n<!-- #include: not an include -->\n</xui>')
 [ "$(cat "$work/pack/doc.kxe")" = "$expected" ] || fail "assembled text differs: $(cat "$work/pack/doc.kxe")"
 [ -s "$work/pack/exitfullscreen.png" ] || fail "no exit-full-screen badge"
-file "$work/pack/exitfullscreen.png" | grep -q "PNG image data, 34 x 34" || fail "the badge is no 34 x 34 PNG"
+file "$work/pack/exitfullscreen.png" | grep -q "PNG image data, 30 x 30" || fail "the badge is no 30 x 30 PNG"
 
 # Faults: the bake fails with a line naming the source line, and doc.kxe keeps its text.
 echo "secret" >"$work/outside/secret.xui"

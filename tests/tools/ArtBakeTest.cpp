@@ -250,7 +250,7 @@ TEST_F(ArtBakeTest, EveryCardSetHasItsTexturesInTheSizesTheCardsUse)
         const auto& a = element.attributes;
         std::string id = a.at("id");
         static const char* all[] = { "texback", "texfront", "texhover", "texselect", "texjack", "texqueen", "texking",
-            "texvalues", "texsuits", "texjoker", "texjokerselect", "texkey", "texkeyselect", "texkeyback", "texlock",
+            "texvalues", "texsuits", "texpips", "texjoker", "texjokerselect", "texkey", "texkeyselect", "texkeyback", "texlock",
             "texkeylockanim", "texmagnet", "texmagnetselect", "texpileplate", "texreserveplate", "texundoplate",
             "texundobar" };
         std::map<std::string, Picture> t;
@@ -299,6 +299,32 @@ TEST_F(ArtBakeTest, EveryCardSetHasItsTexturesInTheSizesTheCardsUse)
                     << id << " value row " << row << " column " << column;
         for (int row = 0; row < 5; ++row)
             EXPECT_TRUE(rowInked(suits, 0, row * suits->h / 5, suits->w, suits->h / 5)) << id << " suit row " << row;
+        // Pips: one card-sized picture per suit and value from ace to ten, inked in the
+        // middle and never where that card's value glyph or suit glyph has ink, so the
+        // corners stay readable.
+        SDL_Surface* pips = t["texpips"].get();
+        ASSERT_EQ(pips->w, 52) << id;
+        ASSERT_EQ(pips->h, 40 * 80) << id;
+        int vw = values->w / 2, vh = values->h / 13, sw = suits->w, sh = suits->h / 5;
+        for (int suit = 0; suit < 4; ++suit) {
+            for (int value = 1; value <= 10; ++value) {
+                int y0 = (suit * 10 + value - 1) * 80;
+                EXPECT_TRUE(rowInked(pips, 8, y0 + 20, 36, 40)) << id << " pips of " << value << "/" << suit;
+                int clashes = 0;
+                for (int y = 0; y < vh; ++y)
+                    for (int x = 0; x < vw; ++x)
+                        if (alphaAt(values, (suit >= 2 ? vw : 0) + x, (value - 1) * vh + y) > 128
+                            && alphaAt(pips, left + x, y0 + top + y) > 128)
+                            ++clashes;
+                int suitRow = value == 1 && suit == 0 ? 0 : suit + 1;
+                for (int y = 0; y < sh; ++y)
+                    for (int x = 0; x < sw; ++x)
+                        if (alphaAt(suits, x, suitRow * sh + y) > 128
+                            && alphaAt(pips, 52 - right - sw + x, y0 + 80 - bottom - sh + y) > 128)
+                            ++clashes;
+                EXPECT_EQ(clashes, 0) << id << " pips of " << value << "/" << suit << " under a corner glyph";
+            }
+        }
         // The glow ring fades out in a bright colour: its faint pixels are stored with straight
         // colour, so the game's blending shows a bright haze. Colour left premultiplied by
         // the drawing's alpha would come out dark, and the glow would look like a smudge.

@@ -35,12 +35,23 @@ void CardFaceBaker::paintFront(Canvas& canvas)
     cairo_set_line_width(cr, 0.7);
     paint::colour(cr, m_design.trim.withAlpha(0.45));
     cairo_stroke(cr);
-    // A faint watermark in the middle keeps the number cards from looking empty; each
-    // design has its own.
-    double cx = CardWidth / 2.0 - 0.5;
-    double cy = CardHeight / 2.0 - 0.5;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
+    // A faint ornament in the two corners that the glyphs leave free (top right, bottom
+    // left, turned); each design has its own. The middle belongs to the pips.
+    for (int corner = 0; corner < 2; ++corner) {
+        cairo_save(cr);
+        if (corner == 0)
+            cairo_translate(cr, CardWidth - 12.5, 12.5);
+        else
+            cairo_translate(cr, 11.5, CardHeight - 12.5);
+        cairo_rotate(cr, corner * M_PI);
+        cairo_scale(cr, 0.42, 0.42);
+        paintOrnament(cr);
+        cairo_restore(cr);
+    }
+}
+
+void CardFaceBaker::paintOrnament(cairo_t* cr)
+{
     if (m_design.frontStyle == "sprigs") {
         // Two leafy sprigs crossing in the middle, and small leaves in the free corners.
         for (int side = -1; side <= 1; side += 2) {
@@ -104,7 +115,6 @@ void CardFaceBaker::paintFront(Canvas& canvas)
         paint::colour(cr, m_design.trim.withAlpha(0.22));
         cairo_fill(cr);
     }
-    cairo_restore(cr);
 }
 
 bool CardFaceBaker::bakeFront()

@@ -22,6 +22,8 @@ private:
     bool bakeValues();
     bool bakeSuits();
     void paintFront(Canvas& canvas);
+    // The design's ornament centred on the origin, about 24 pixels across.
+    void paintOrnament(cairo_t* cr);
 
     const CardDesign& m_design;
     FontLibrary& m_fonts;

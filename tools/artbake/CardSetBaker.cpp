@@ -3,6 +3,7 @@
 #include "CardDesign.h"
 #include "CardFaceBaker.h"
 #include "FacePictureBaker.h"
+#include "PipFaceBaker.h"
 #include "PlateBaker.h"
 #include "TrickCardBaker.h"
 
@@ -21,7 +22,7 @@ struct TextureSlot {
 const TextureSlot slots[] = {
     { "texback", "back" }, { "texfront", "front" }, { "texhover", "hover" }, { "texselect", "select" },
     { "texjack", "jack" }, { "texqueen", "queen" }, { "texking", "king" }, { "texvalues", "values" },
-    { "texsuits", "suits" }, { "texjoker", "joker" }, { "texjokerselect", "jokerselect" }, { "texkey", "key" },
+    { "texsuits", "suits" }, { "texpips", "pips" }, { "texjoker", "joker" }, { "texjokerselect", "jokerselect" }, { "texkey", "key" },
     { "texkeyselect", "keyselect" }, { "texkeyback", "keyback" }, { "texlock", "lock" },
     { "texkeylockanim", "keylockanim" }, { "texmagnet", "magnet" }, { "texmagnetselect", "magnetselect" },
     { "texpileplate", "pileplate" }, { "texreserveplate", "reserveplate" }, { "texundoplate", "undoplate" },
@@ -44,6 +45,7 @@ bool CardSetBaker::bakeAll(std::string& fragment)
         CardDesign design = CardDesign::read(m_designs, section);
         ok = CardFaceBaker(design, m_fonts, m_writer).bake() && ok;
         ok = FacePictureBaker(design, m_writer).bake() && ok;
+        ok = PipFaceBaker(design, m_writer).bake() && ok;
         ok = TrickCardBaker(design, m_fonts, m_writer).bake() && ok;
         ok = PlateBaker(design, m_writer).bake() && ok;
 

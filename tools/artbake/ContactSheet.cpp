@@ -76,7 +76,7 @@ void put(cairo_t* target, cairo_surface_t* source, double sx, double sy, double 
 }
 
 // Composes a face-up playing card the way the game's card does: the front copied with its
-// alpha, the face picture, then the value glyph at the top-left margins and the suit glyph
+// alpha, the face picture or the pips, then the value glyph at the top-left margins and the suit glyph
 // at the bottom-right margins blended over it.
 void composeCard(Canvas& canvas, PackPictures& pack, const CardDesign& d, int value, int suit, const char* base)
 {
@@ -89,6 +89,10 @@ void composeCard(Canvas& canvas, PackPictures& pack, const CardDesign& d, int va
         cairo_surface_t* face = pack.get(p + faces[value - 12]);
         int h = heightOf(face) / 4;
         put(cr, face, 0, suit * h, widthOf(face), h, 4, d.faceTopMargin);
+    } else if (value >= 1 && value <= 10) {
+        cairo_surface_t* pips = pack.get(p + "pips.png");
+        int h = heightOf(pips) / 40;
+        put(cr, pips, 0, (suit * 10 + value - 1) * h, widthOf(pips), h, 0, 0);
     }
     cairo_surface_t* values = pack.get(p + "values.png");
     int row = value > 11 ? value - 1 : value;

@@ -3,6 +3,7 @@
 #include "CardBody.h"
 #include "CardDesign.h"
 #include "Landscape.h"
+#include "TableTexture.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ bool EnvironmentBaker::bakeChapter(const std::string& section, int number)
     Landscape(m_chapters, section).paint(back);
     back.flattenOnto({ 0, 0, 0, 1 });
     bool ok = m_writer.writeJpeg(back, env + "_back.jpg");
-    ok = bakePlate(section, env + "_plate.png") && ok;
+    ok = bakePlate(section, env + "_plate.png", number) && ok;
 
     Canvas cardBack(CardWidth, CardHeight);
     card::paintBack(cardBack, 0, 0, m_chapters.colour(section, "back_a"), m_chapters.colour(section, "back_b"),
@@ -55,62 +56,45 @@ bool EnvironmentBaker::bakeChapter(const std::string& section, int number)
     return m_writer.writePng(cardBack, env + "_cardback.png") && ok;
 }
 
-bool EnvironmentBaker::bakePlate(const std::string& section, const std::string& file)
+bool EnvironmentBaker::bakePlate(const std::string& section, const std::string& file, int number)
 {
     // The felt the cards lie on: a rounded panel with a soft drop shadow inside the
-    // picture's bounds, a gilded trim and a faint woven texture.
+    // picture's bounds, the chapter's own table texture and frame. The felt is
+    // translucent, clearest in the middle, so the chapter's landscape shows through
+    // wherever no card lies.
     Canvas plate(PlateImageWidth, PlateImageHeight);
     cairo_t* cr = plate.cr();
     Colour felt = m_chapters.colour(section, "felt", { 0.15, 0.4, 0.25, 1 });
     Colour trim = m_chapters.colour(section, "felt_trim", { 0.85, 0.7, 0.4, 1 });
+    Colour weave = m_chapters.colour(section, "felt_pattern_colour", { 1, 1, 1, 0.06 });
     double alpha = m_chapters.number(section, "felt_alpha", 0.86);
+    double middleAlpha = m_chapters.number(section, "felt_middle_alpha", alpha);
+    std::string pattern = m_chapters.text(section, "felt_pattern", "weave");
+    std::string frame = m_chapters.text(section, "felt_frame", "gilded");
     double x = 8, y = 6, w = PlateImageWidth - 16, h = PlateImageHeight - 16;
     paint::roundedRect(cr, x, y, w, h, 18);
-    paint::softShadow(plate, 0, 4, 4, { 0, 0, 0, 0.55 });
+    paint::softShadow(plate, 0, 4, 4, { 0, 0, 0, 0.45 });
     cairo_new_path(cr);
 
     Canvas body(PlateImageWidth, PlateImageHeight);
     cairo_t* b = body.cr();
     paint::roundedRect(b, x, y, w, h, 18);
-    paint::radialGradient(b, x + w / 2, y + h * 0.42, w * 0.62, felt.lighter(0.18), felt.darker(0.3));
-    cairo_fill_preserve(b);
     cairo_clip(b);
-    cairo_set_line_width(b, 1);
-    for (double d = -h; d < w; d += 6) {
-        cairo_move_to(b, x + d, y);
-        cairo_line_to(b, x + d + h, y + h);
-    }
-    paint::colour(b, { 1, 1, 1, 0.025 });
-    cairo_stroke(b);
+    // The felt's colour fades from the rim (alpha) to the middle (middleAlpha).
+    cairo_pattern_t* ground = cairo_pattern_create_radial(x + w / 2, y + h * 0.45, 0, x + w / 2, y + h * 0.45, w * 0.62);
+    Colour inner = felt.lighter(0.12);
+    Colour outer = felt.darker(0.3);
+    cairo_pattern_add_color_stop_rgba(ground, 0, inner.r, inner.g, inner.b, middleAlpha);
+    cairo_pattern_add_color_stop_rgba(ground, 0.55, felt.r, felt.g, felt.b, (middleAlpha + alpha) / 2);
+    cairo_pattern_add_color_stop_rgba(ground, 1, outer.r, outer.g, outer.b, alpha);
+    cairo_set_source(b, ground);
+    cairo_pattern_destroy(ground);
+    cairo_paint(b);
+    paint::tableTexture(b, pattern, x, y, w, h, weave, static_cast<unsigned>(number + 1));
     cairo_reset_clip(b);
-    plate.draw(body, 0, 0, alpha);
+    plate.draw(body, 0, 0);
 
-    paint::roundedRect(cr, x + 1, y + 1, w - 2, h - 2, 17);
-    cairo_set_line_width(cr, 2.5);
-    paint::verticalGradient(cr, y, y + h, trim.lighter(0.35), trim.darker(0.3));
-    cairo_stroke(cr);
-    paint::roundedRect(cr, x + 8, y + 8, w - 16, h - 16, 11);
-    cairo_set_line_width(cr, 1);
-    paint::colour(cr, trim.withAlpha(0.45));
-    cairo_stroke(cr);
-    // Corner ornaments: a small four-petal rosette in each corner of the inner frame.
-    for (double cx : { x + 8.0, x + w - 8.0 })
-        for (double cy : { y + 8.0, y + h - 8.0 }) {
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            for (int i = 0; i < 4; ++i) {
-                cairo_rotate(cr, M_PI / 2);
-                cairo_move_to(cr, 0, 0);
-                cairo_curve_to(cr, 3, -3, 7, -2, 8, 0);
-                cairo_curve_to(cr, 7, 2, 3, 3, 0, 0);
-            }
-            paint::colour(cr, trim.lighter(0.2));
-            cairo_fill(cr);
-            cairo_arc(cr, 0, 0, 2.2, 0, 2 * M_PI);
-            paint::colour(cr, trim.darker(0.3));
-            cairo_fill(cr);
-            cairo_restore(cr);
-        }
+    paint::tableFrame(cr, frame, x, y, w, h, trim);
     return m_writer.writePng(plate, file);
 }
 

@@ -22,7 +22,7 @@ public:
 
 private:
     bool bakeChapter(const std::string& section, int number);
-    bool bakePlate(const std::string& section, const std::string& file);
+    bool bakePlate(const std::string& section, const std::string& file, int number);
 
     const Description& m_chapters;
     ImageWriter& m_writer;

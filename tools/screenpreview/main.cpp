@@ -1,4 +1,6 @@
 // quillory-preview-screen PACK OUT.bmp [CHAPTER] [--paused | --cleared]
+// quillory-preview-screen PACK OUT.bmp main-menu
+// quillory-preview-screen PACK OUT.bmp dialog NUMBER
 //
 // Renders the card screen of the pack's environment document at 800x600 with the game's
 // loader and render pass, dressed in one chapter's table, plate and card backs, with a few
@@ -7,6 +9,9 @@
 // button, a matches label as a label), so the picture shows the positions and pictures the
 // document gives them.
 
+#include "MenuPreview.h"
+
+#include "adventure/LevelArea.h"
 #include "platform/Painter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
@@ -82,7 +87,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quillory-preview-screen PACK OUT.bmp [CHAPTER] [--paused | --cleared]\n");
         return 2;
     }
-    const int chapter = argc > 3 ? std::atoi(argv[3]) % 12 : 0;
+    const std::string screen = argc > 3 ? argv[3] : "";
+    const bool menus = isMenuScreen(screen);
+    const int chapter = argc > 3 && !menus ? std::atoi(argv[3]) % 12 : 0;
     const std::string state = argc > 4 ? argv[4] : "";
     const bool paused = state == "--paused";
     const bool cleared = state == "--cleared";
@@ -107,14 +114,18 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2; ++i)
         if (Element* picture = Finder::findNth(document.get(), Image::Kind, i))
             picture->clearFlags(FlagsVisible);
-    // The layout is the first container; the chapter dresses its table and plate.
-    auto* layout = static_cast<Container*>(Finder::findFirst(document.get(), Container::Kind));
+    // The layout is the level area's child 0; the chapter dresses its table and plate.
+    auto* levelArea = Finder::findFirst<LevelArea>(document.get());
+    auto* layout = levelArea ? dynamic_cast<Container*>(levelArea->childAt(0)) : nullptr;
     if (!layout || layout->count() < 3) {
         std::fprintf(stderr, "quillory-preview-screen: no card screen layout\n");
         return 1;
     }
     // Entering the card game shows the button bar.
-    layout->setFlags(FlagsVisible, true);
+    if (!menus) {
+        levelArea->setFlags(FlagsVisible, true);
+        layout->setFlags(FlagsVisible, true);
+    }
     Surface back;
     Surface plate;
     back.loadImage("env" + std::to_string(chapter) + "_back.jpg");
@@ -130,11 +141,12 @@ int main(int argc, char** argv)
     if (paused) {
         // What the pause button does: the board and the table go, the pause panel shows.
         table->clearFlags(FlagsVisible);
-        for (Element* container : Finder::findAll(document.get(), Container::Kind))
-            if (container != layout && container->parent() == document.get())
-                container->setFlags(FlagsVisible, true);
-        if (Element* board = Finder::findNth(document.get(), Container::Kind, 3))
-            board->clearFlags(FlagsVisible);
+        if (Widget* overlay = levelArea->childAt(1))
+            overlay->setFlags(FlagsVisible, true);
+        // The board stands in the layout as the container holding the sample cards.
+        for (Widget* child : layout->children())
+            if (child->isKindOf(Container::Kind) && static_cast<Container*>(child)->count() >= 30)
+                child->clearFlags(FlagsVisible);
     }
 
     if (cleared) {
@@ -144,6 +156,11 @@ int main(int argc, char** argv)
             if (label->caption().rfind("Board", 0) == 0 || label->caption().rfind("+ 10", 0) == 0)
                 label->setFlags(FlagsVisible, true);
         }
+    }
+
+    if (menus && !prepareMenuScreen(*document, screen, argc, argv, layout)) {
+        std::fprintf(stderr, "quillory-preview-screen: the document has no %s\n", screen.c_str());
+        return 1;
     }
 
     Surface canvas(Surface::createCanvas(800, 600));

@@ -231,10 +231,10 @@ bool MenuBaker::bakeControls(std::string& fragment)
         // Behind a main menu button while the pointer is over it.
         Canvas canvas(280, 100);
         cairo_t* cr = canvas.cr();
-        paint::roundedRect(cr, 20, 20, 240, 60, 26);
-        paint::colour(cr, glow.withAlpha(0.8));
+        paint::roundedRect(cr, 10, 10, 260, 80, 34);
+        paint::colour(cr, glow.withAlpha(0.9));
         cairo_fill(cr);
-        canvas.blur(8);
+        canvas.blur(7);
         ok = write(canvas, "menu_glow", fragment) && ok;
     }
     for (int on = 0; on < 2; ++on) {

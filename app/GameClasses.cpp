@@ -13,8 +13,31 @@
 #include "adventure/LevelArea.h"
 #include "adventure/LevelCompletedDialog.h"
 #include "adventure/LevelNoLabel.h"
+#include "adventure/AllButton.h"
+#include "adventure/CloudsAnimation.h"
+#include "adventure/CloudsImage.h"
+#include "adventure/DoneButton.h"
+#include "adventure/EnterButton.h"
+#include "adventure/EyeSpyMainMenuButton.h"
+#include "adventure/EyeSpyOk.h"
+#include "adventure/InstructionsButton.h"
+#include "adventure/InstructionsDoneButton.h"
+#include "adventure/LabelRollover.h"
+#include "adventure/LeaveDialog.h"
+#include "adventure/MainMenu.h"
+#include "adventure/MainMenuButton.h"
 #include "adventure/Map.h"
+#include "adventure/MapMainMenuButton.h"
+#include "adventure/MapPlayButton.h"
+#include "adventure/MenuButton.h"
+#include "adventure/OkButton.h"
+#include "adventure/OptionsButton.h"
+#include "adventure/PanelWiring.h"
+#include "adventure/PauseButton.h"
+#include "adventure/QuitButton.h"
+#include "adventure/ResumeGameButton.h"
 #include "adventure/SailAnim.h"
+#include "adventure/UnpauseHotSpot.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
@@ -47,8 +70,9 @@ namespace quillory {
 
 namespace {
 
-    // "kx:container" makes a plain container.
-    const ElementClass kGameContainerClass { "kx", "container", Container::Kind, createElement<Container> };
+    // "kx:container" makes a plain container; one with a panel's id becomes the overlay of the button before it.
+    const ElementClass kGameContainerClass { "kx", "container", Container::Kind, createElement<Container>,
+        wirePanelById };
 
 }
 
@@ -102,6 +126,31 @@ static const std::vector<const ElementClass*>& gameClassList()
         &EyeSpySet::elementClass,
         &LeaveEyeSpy::elementClass,
         // End of eye spy.
+
+        // Menus, dialogs and command buttons.
+        &AllButton::elementClass,
+        &CloudsAnimation::elementClass,
+        &CloudsImage::elementClass,
+        &DoneButton::elementClass,
+        &EnterButton::elementClass,
+        &EyeSpyMainMenuButton::elementClass,
+        &EyeSpyOk::elementClass,
+        &InstructionsButton::elementClass,
+        &InstructionsDoneButton::elementClass,
+        &LabelRollover::elementClass,
+        &LeaveDialog::elementClass,
+        &MainMenu::elementClass,
+        &MainMenuButton::elementClass,
+        &MapMainMenuButton::elementClass,
+        &MapPlayButton::elementClass,
+        &MenuButton::elementClass,
+        &OkButton::elementClass,
+        &OptionsButton::elementClass,
+        &PauseButton::elementClass,
+        &QuitButton::elementClass,
+        &ResumeGameButton::elementClass,
+        &UnpauseHotSpot::elementClass,
+        // End of menus, dialogs and command buttons.
 
         // End of adventure.
 

@@ -17,6 +17,16 @@ public:
     virtual void executeCommand(int command) = 0;
     // The player list box's first row ("Click to Create a New Player") was chosen.
     virtual void openNewPlayerDialog(bool fromList) = 0;
+    // What the command buttons ask besides a numbered command. Nothing by default.
+    // The main menu buttons of the card-game menu and the eye spy menu: ask whether to leave.
+    virtual void askToLeave() {}
+    // The pause button pauses the game (true) before it pauses the music.
+    virtual void pauseGame(bool paused) { (void)paused; }
+    virtual void pauseMusic() {}
+    // The unpause hot spot goes back to the game.
+    virtual void resumeGame() {}
+    // The quit button asks the main loop to end.
+    virtual void requestQuit() {}
     // Pass a volume (0 to 100) to the audio library while a slider is dragged, without
     // storing it as the option.
     virtual void previewMusicVolume(int volume) = 0;

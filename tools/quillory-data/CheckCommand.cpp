@@ -3,6 +3,7 @@
 #include "CheckReport.h"
 #include "DocumentModel.h"
 #include "EnvironmentCheck.h"
+#include "MenuCheck.h"
 #include "QuietStandardError.h"
 #include "ResourceCheck.h"
 #include "SceneCheck.h"
@@ -112,9 +113,10 @@ bool checkDocument(CheckReport& report, ResourceCheck& resources, const std::str
         return true;
     }
     resources.check(name, model);
-    if (type == DocumentType::Environment)
+    if (type == DocumentType::Environment) {
         EnvironmentCheck(report, name, model, *loaded).run();
-    else if (type == DocumentType::Level)
+        MenuCheck(report, name, model).run();
+    } else if (type == DocumentType::Level)
         checkLevel(report, name, model);
     else if (type == DocumentType::Scene)
         SceneCheck(report, name, model, *loaded).run();

@@ -163,7 +163,9 @@ void EnvironmentCheck::checkCardSets()
             problem(leave, "dialog #" + std::to_string(dialog) + " has no content (overlay)");
             continue;
         }
-        const size_t buttons = DocumentModel::findAllBelow(content->second, 152).size();
+        // One radio choice (a check box of the content's radio button) per design.
+        const std::vector<Node*> radios = DocumentModel::findAllBelow(content->second, 152);
+        const size_t buttons = radios.empty() ? 0 : DocumentModel::findAllBelow(radios.front(), 4).size();
         if (buttons != designs)
             problem(leave, "dialog #" + std::to_string(dialog) + " offers " + std::to_string(buttons)
                 + " card designs, the document has " + std::to_string(designs));

@@ -4,6 +4,8 @@
 // quillory-preview-screen PACK OUT.bmp collected-clue CLUE
 // quillory-preview-screen PACK OUT.bmp homecoming
 // quillory-preview-screen PACK OUT.bmp --eyespy SCENE [--found]
+// quillory-preview-screen PACK OUT.bmp main-menu
+// quillory-preview-screen PACK OUT.bmp dialog NUMBER
 //
 // Renders the card screen of the pack's environment document at 800x600 with the game's
 // loader and render pass, dressed in one chapter's table, plate and card backs, with a few
@@ -14,6 +16,7 @@
 // at the start of a visit, or with --found just after its first object was clicked.
 
 #include "EyeSpyPreview.h"
+#include "MenuPreview.h"
 
 #include "adventure/CollectedClueDialog.h"
 #include "adventure/LevelArea.h"
@@ -207,16 +210,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: quillory-preview-screen PACK OUT.bmp [CHAPTER] [--paused | --cleared]\n"
                              "       quillory-preview-screen PACK OUT.bmp map STAGE [--first-visit | --travel FRAMES]\n"
                              "       quillory-preview-screen PACK OUT.bmp level-completed | collected-clue CLUE | homecoming\n"
-                             "       quillory-preview-screen PACK OUT.bmp --eyespy SCENE [--found]\n");
+                             "       quillory-preview-screen PACK OUT.bmp --eyespy SCENE [--found]\n"
+                             "       quillory-preview-screen PACK OUT.bmp main-menu | dialog NUMBER\n");
         return 2;
     }
     const std::string screen = argc > 3 ? argv[3] : "";
+    const bool menus = isMenuScreen(screen);
     const bool route = screen == "map" || screen == "level-completed" || screen == "collected-clue"
         || screen == "homecoming";
     const bool eyeSpy = argc > 4 && screen == "--eyespy";
     const int eyeSpyScene = eyeSpy ? std::atoi(argv[4]) : 0;
     const bool eyeSpyFound = eyeSpy && argc > 5 && std::string(argv[5]) == "--found";
-    const int chapter = argc > 3 && !route && !eyeSpy ? std::atoi(argv[3]) % 12 : 0;
+    const int chapter = argc > 3 && !route && !eyeSpy && !menus ? std::atoi(argv[3]) % 12 : 0;
     const std::string state = argc > 4 && !eyeSpy ? argv[4] : "";
     const bool paused = state == "--paused";
     const bool cleared = state == "--cleared";
@@ -259,8 +264,10 @@ int main(int argc, char** argv)
     Surface plate;
     if (!eyeSpy) {
         // Entering the card game shows the button bar.
-        if (!route)
+        if (!route && !menus) {
+            levelArea->setFlags(FlagsVisible, true);
             layout->setFlags(FlagsVisible, true);
+        }
         back.loadImage("env" + std::to_string(chapter) + "_back.jpg");
         plate.loadImage("env" + std::to_string(chapter) + "_plate.png");
         if (layout->childAt(1)->isKindOf(Image::Kind))
@@ -293,6 +300,11 @@ int main(int argc, char** argv)
     }
 
     if (route && !prepareRouteScreen(*document, screen, argc, argv, profile, layout)) {
+        std::fprintf(stderr, "quillory-preview-screen: the document has no %s\n", screen.c_str());
+        return 1;
+    }
+
+    if (menus && !prepareMenuScreen(*document, screen, argc, argv, layout)) {
         std::fprintf(stderr, "quillory-preview-screen: the document has no %s\n", screen.c_str());
         return 1;
     }

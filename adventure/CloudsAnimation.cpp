@@ -1,0 +1,107 @@
+#include "adventure/CloudsAnimation.h"
+
+#include "adventure/Visibility.h"
+#include "platform/Ticks.h"
+#include "xui/Image.h"
+
+#include <vector>
+
+namespace quillory {
+
+const ElementClass CloudsAnimation::elementClass { "kx", "cloudsanimation", CloudsAnimation::Kind,
+    createElement<CloudsAnimation> };
+
+CloudsAnimation::CloudsAnimation()
+    : Container(Kind)
+{
+}
+
+bool CloudsAnimation::isKindOf(ElementKind kind) const
+{
+    return kind == Kind || Container::isKindOf(kind);
+}
+
+void CloudsAnimation::update(float dt)
+{
+    Container::update(dt);
+    if (m_starting) {
+        start();
+        return;
+    }
+    if (!m_crossfading) {
+        m_wait -= dt;
+        if (m_wait <= 0.0f)
+            beginCrossfade();
+        return;
+    }
+    crossfade();
+}
+
+void CloudsAnimation::start()
+{
+    if (!m_started) {
+        m_started = true;
+        for (int32_t i = 0; i < count(); ++i) {
+            if (Widget* child = childAt(i); child && child->isKindOf(Image::Kind))
+                static_cast<Image*>(child)->setAlpha(0.0f);
+        }
+        m_random.seed(millisecondTicks());
+        m_current = pickOther(nullptr);
+        return;
+    }
+    if (!m_current) {
+        m_starting = false;
+        m_wait = HoldSeconds;
+        return;
+    }
+    showElement(m_current);
+    if (m_current->alpha() + AlphaStep > 1.0f) {
+        m_starting = false;
+        m_wait = HoldSeconds;
+        return;
+    }
+    m_current->setAlpha(m_current->alpha() + AlphaStep);
+}
+
+void CloudsAnimation::beginCrossfade()
+{
+    hideElement(m_previous);
+    m_previous = m_current;
+    m_current = pickOther(m_previous);
+    if (!m_current || m_current == m_previous) {
+        // One picture or none: it simply stays.
+        m_current = m_previous;
+        m_wait = HoldSeconds;
+        return;
+    }
+    showElement(m_current);
+    m_crossfading = true;
+}
+
+void CloudsAnimation::crossfade()
+{
+    if (m_current)
+        m_current->setAlpha(std::min(1.0f, m_current->alpha() + AlphaStep));
+    if (m_previous)
+        m_previous->setAlpha(m_previous->alpha() - AlphaStep);
+    if (!m_previous || m_previous->alpha() < AlphaStep) {
+        m_crossfading = false;
+        m_wait = HoldSeconds;
+    }
+}
+
+Image* CloudsAnimation::pickOther(const Image* other)
+{
+    std::vector<Image*> pictures;
+    for (int32_t i = 0; i < count(); ++i) {
+        Widget* child = childAt(i);
+        if (child && child->isKindOf(Image::Kind) && child != other)
+            pictures.push_back(static_cast<Image*>(child));
+    }
+    if (pictures.empty())
+        return nullptr;
+    std::uniform_int_distribution<size_t> pick(0, pictures.size() - 1);
+    return pictures[pick(m_random)];
+}
+
+}

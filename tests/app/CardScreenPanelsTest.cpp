@@ -1,0 +1,158 @@
+// The card screen's menu and pause panels on the real data pack: they open over the board
+// and close again, so the board plays on; and the document's numbered dialogs, frames and
+// general buttons are where the commands look for them.
+
+#include "adventure/AllButton.h"
+#include "adventure/LevelArea.h"
+#include "app/Application.h"
+#include "cards/CardBoard.h"
+#include "platform/AudioFixtures.h"
+#include "platform/ResourceLibrary.h"
+#include "platform/Surface.h"
+#include "xui/Container.h"
+#include "xui/Dialog.h"
+#include "xui/Frame.h"
+#include "xui/ScreenFader.h"
+#include "xui/Finder.h"
+#include "xui/WidgetFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace quillory;
+using namespace quillory::testing;
+
+namespace {
+
+constexpr float FrameSeconds = 0.033f;
+
+std::string findDataPack()
+{
+    if (const char* named = std::getenv("QUILLORY_PACK"))
+        return named;
+    for (const char* candidate : { "/Resources.dll", "/pack" }) {
+        const std::string path = std::string(QUILLORY_BINARY_DIR) + candidate;
+        if (std::filesystem::exists(path))
+            return path;
+    }
+    return {};
+}
+
+class CardScreenPanels : public AudioTest {
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        const std::string pack = findDataPack();
+        if (pack.empty())
+            GTEST_SKIP() << "this build baked no data pack; set QUILLORY_PACK to one";
+        ASSERT_TRUE(ResourceLibrary::instance().open(pack)) << pack;
+        m_app = std::make_unique<Application>();
+        m_app->setProfileUse(ProfileUse::None);
+        m_app->initialise();
+        ASSERT_TRUE(m_app->openCardLevel(1));
+        LevelArea* area = m_app->elements().levelArea;
+        ASSERT_NE(area, nullptr);
+        for (int n = 0; n < 600 && (area->isOpening() || !m_app->autoHint().armed()); ++n)
+            frames(1);
+        ASSERT_FALSE(area->isOpening());
+        m_screen = m_app->elements().levelButtonBar;
+        ASSERT_NE(m_screen, nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_app.reset();
+        ResourceLibrary::instance().close();
+        AudioTest::TearDown();
+    }
+
+    void frames(int count)
+    {
+        for (int n = 0; n < count; ++n)
+            m_app->update(m_canvas, FrameSeconds);
+    }
+
+    void click(int x, int y)
+    {
+        m_app->dispatchInput(motion(x, y));
+        frames(1);
+        m_app->dispatchInput(press(x, y));
+        frames(1);
+        m_app->dispatchInput(release(x, y));
+        frames(3);
+    }
+
+    void clickCentreOf(const Element* element)
+    {
+        ASSERT_TRUE(element && element->isKindOf(Widget::Kind));
+        const Rect r = const_cast<Widget*>(static_cast<const Widget*>(element))->getBounds(Space::World);
+        click(r.x + r.w / 2, r.y + r.h / 2);
+    }
+
+    Widget* levelAreaChild(int index) const { return m_app->elements().levelArea->childAt(index); }
+
+    std::unique_ptr<Application> m_app;
+    Surface m_canvas { Surface::createCanvas(800, 600) };
+    Container* m_screen { nullptr };
+};
+
+}
+
+TEST_F(CardScreenPanels, TheMenuOpensOverTheBoardAndResumeGameClosesIt)
+{
+    Widget* menu = levelAreaChild(2);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->hasFlags(FlagRender));
+    clickCentreOf(m_app->elements().menuButton);
+    EXPECT_TRUE(menu->hasFlags(FlagsVisible));
+    // The screen behind stays drawn but takes no input.
+    EXPECT_TRUE(m_screen->hasFlags(FlagRender));
+    EXPECT_FALSE(m_screen->hasFlags(FlagEvents));
+
+    clickCentreOf(m_app->elements().resumeGameButton);
+    EXPECT_FALSE(menu->hasFlags(FlagRender));
+    EXPECT_TRUE(m_screen->hasFlags(FlagsVisible));
+    EXPECT_TRUE(m_app->elements().cardBoard->hasFlags(FlagsVisible));
+}
+
+TEST_F(CardScreenPanels, APressAnywhereOnThePausePanelGoesBackToTheBoard)
+{
+    Widget* pause = levelAreaChild(1);
+    ASSERT_NE(pause, nullptr);
+    clickCentreOf(m_app->elements().pauseButtons[0]);
+    EXPECT_TRUE(pause->hasFlags(FlagsVisible));
+    EXPECT_FALSE(m_screen->hasFlags(FlagEvents));
+
+    click(100, 100);
+    EXPECT_FALSE(pause->hasFlags(FlagRender));
+    EXPECT_TRUE(m_screen->hasFlags(FlagsVisible));
+    EXPECT_TRUE(m_app->elements().cardBoard->hasFlags(FlagsVisible));
+}
+
+TEST_F(CardScreenPanels, TheDocumentHoldsTheNumberedDialogsAndFrames)
+{
+    const EnvironmentElements& e = m_app->elements();
+    for (int n = 0; n < EnvironmentElements::DialogCount; ++n) {
+        ASSERT_NE(e.dialogs[size_t(n)], nullptr) << "#" << n;
+        // The end-of-level messages are written without content until their commands exist.
+        const bool withoutContent = n >= 16 && n <= 18;
+        EXPECT_EQ(e.dialogs[size_t(n)]->content() == nullptr, withoutContent) << "#" << n;
+    }
+    // The card-game menu's content is the panel inside the menu button's overlay.
+    ASSERT_NE(e.dialogs[33]->content(), nullptr);
+    EXPECT_EQ(e.dialogs[33]->content()->parent(), levelAreaChild(2));
+    for (int n : { 0, 1, 3, 4 }) {
+        ASSERT_NE(e.frames[size_t(n)], nullptr) << n;
+        EXPECT_NE(static_cast<Element*>(e.frames[size_t(n)]), static_cast<Element*>(e.screenFader)) << n;
+        EXPECT_FALSE(e.frames[size_t(n)]->hasFlags(FlagRender)) << n;
+    }
+    ASSERT_FALSE(e.allButtons.empty());
+    for (Element* button : e.allButtons)
+        EXPECT_GT(static_cast<AllButton*>(button)->command(), 0);
+    EXPECT_NE(e.playerList, nullptr);
+    EXPECT_NE(e.playerNameBox, nullptr);
+}

@@ -53,9 +53,17 @@ done
 # 3. Killed while saving every frame: each file is the old one or a new one, whole.
 export QUILLORY_DEBUG_SAVE_EVERY_FRAME=1
 for run in 1 2 3 4 5 6; do
+  cp "$save/Bo & Co.kxe" "$work/snapshot.kxe"
   XDG_DATA_HOME="$work/two" "${game[@]}" --frames 3000 &
   pid=$!
-  sleep "0.$((RANDOM % 9 + 2))"
+  # The kill comes while the game saves: once the profile has changed (however long a loaded
+  # machine takes to start the game), after a random few frames more.
+  for _ in $(seq 1 200); do
+    cmp -s "$save/Bo & Co.kxe" "$work/snapshot.kxe" || break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  sleep "0.$((RANDOM % 9))$((RANDOM % 10))"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   whole_profile "$save/Bo & Co.kxe" || fail "run $run: the default profile is not whole: $(tail -c 200 "$save/Bo & Co.kxe")"

@@ -4,6 +4,7 @@
 #include "adventure/LevelNoLabel.h"
 #include "adventure/StageRoute.h"
 #include "app/CardScreen.h"
+#include "app/CommandButtonWiring.h"
 #include "app/CommandTable.h"
 #include "app/FaderCommandTable.h"
 #include "app/SequenceStepTable.h"
@@ -130,10 +131,8 @@ void Application::wireEnvironment()
     if (e.levelNumberLabel)
         e.levelNumberLabel->setApplication(this);
     wireCardBoard();
-    // FIXME: the eye spy area (after its set-up), the menu and resume game buttons, the
-    // command buttons, the pause buttons, the unpause hot spots and every all-button get
-    // the Application or the board with the adventure and command button issues that build
-    // their classes; their elements are already found by kind in EnvironmentElements.
+    wireCommandButtons(e, *this);
+    // FIXME: the eye spy area gets the Application after its set-up with the eye spy stages.
 }
 
 void Application::wireCardBoard()

@@ -5,9 +5,11 @@
 
 #include "LevelModel.h"
 #include "LevelSolver.h"
+#include "adventure/DoneButton.h"
 #include "adventure/LevelArea.h"
 #include "adventure/LevelCompletedDialog.h"
 #include "adventure/Map.h"
+#include "adventure/MapPlayButton.h"
 #include "adventure/StageCompleteTexts.h"
 #include "adventure/StageRoute.h"
 #include "app/Application.h"
@@ -19,6 +21,7 @@
 #include "platform/PngWriter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
+#include "xui/Finder.h"
 #include "xui/Image.h"
 #include "xui/Label.h"
 #include "xui/Score.h"
@@ -253,8 +256,10 @@ TEST_F(LevelOnePlay, LevelOneIsClearedWithThePointerAndTheRouteLeadsToTheNextLev
     EXPECT_EQ(texts[5], "Best: " + score);
     shoot(m_screen, "route-level-completed.png");
 
-    // Its button: the screen darkens, the map fades in and the marker travels on.
-    m_app->executeCommand(153);
+    // Its button, clicked: the screen darkens, the map fades in and the marker travels on.
+    auto* done = Finder::findFirst<DoneButton>(dialog->content());
+    ASSERT_NE(done, nullptr);
+    clickCentreOf(*done);
     ASSERT_TRUE(framesUntil([&] { return m_app->currentMode == Map; }, 200));
     ASSERT_TRUE(framesUntil([&] { return m_app->stage() == 1; }, 200));
     class Map* map = m_app->elements().map;
@@ -266,8 +271,10 @@ TEST_F(LevelOnePlay, LevelOneIsClearedWithThePointerAndTheRouteLeadsToTheNextLev
     EXPECT_EQ(map->marker()->rect().x, 146);
     EXPECT_EQ(map->marker()->rect().y, 439);
 
-    // The map's play button: the next level with its opening.
-    m_app->executeCommand(150);
+    // The map's play button, clicked: the next level with its opening.
+    auto* play = Finder::findFirst<MapPlayButton>(map);
+    ASSERT_NE(play, nullptr);
+    clickCentreOf(*play);
     ASSERT_TRUE(framesUntil([&] { return m_app->currentMode == CardGame; }, 200));
     EXPECT_EQ(m_app->currentLevel().name(), "level2.kxl");
     EXPECT_TRUE(framesUntil([&] { return area->isOpening(); }, 120));

@@ -1,10 +1,12 @@
 #include "app/Application.h"
 
+#include "adventure/EyeSpyArea.h"
 #include "adventure/LevelArea.h"
 #include "adventure/LevelNoLabel.h"
 #include "adventure/StageRoute.h"
 #include "app/CardScreen.h"
 #include "app/CommandTable.h"
+#include "app/EyeSpyCommands.h"
 #include "app/FaderCommandTable.h"
 #include "app/SequenceStepTable.h"
 #include "cards/CardBoard.h"
@@ -98,6 +100,7 @@ void Application::loadEnvironment(const std::string& path)
     takeCursor();
     wireEnvironment();
     wireLevelArea();
+    wireEyeSpyArea();
     centreDialogContents(m_elements);
     m_environmentPath = path;
     m_playerOperations.attachElements();
@@ -130,8 +133,7 @@ void Application::wireEnvironment()
     if (e.levelNumberLabel)
         e.levelNumberLabel->setApplication(this);
     wireCardBoard();
-    // FIXME: the eye spy area (after its set-up), the menu and resume game buttons, the
-    // command buttons, the pause buttons, the unpause hot spots and every all-button get
+    // FIXME: the menu and resume game buttons, the command buttons, the pause buttons, the unpause hot spots and every all-button get
     // the Application or the board with the adventure and command button issues that build
     // their classes; their elements are already found by kind in EnvironmentElements.
 }
@@ -165,6 +167,16 @@ void Application::wireLevelArea()
         m_elements.levelArea->setApplication(this);
 }
 
+void Application::wireEyeSpyArea()
+{
+    EyeSpyArea* area = m_elements.eyeSpyArea;
+    if (!area)
+        return;
+    area->resolveParts();
+    area->setApplication(this);
+    area->setIdleNoticeDone(!m_options.autoHints);
+}
+
 void Application::unloadEnvironment()
 {
     // The profile may sit on the map; it is taken off before the map goes.
@@ -172,6 +184,7 @@ void Application::unloadEnvironment()
     // The level's cards lie in the environment's board; they go home to the level
     // document before either is destroyed.
     m_stageFlow.unloadLevel();
+    m_stageFlow.unloadScene();
     // A fade may hold an element of the document; it goes back before the document goes.
     m_transition.abandon();
     m_pictureFader.setPicture(nullptr);
@@ -322,6 +335,22 @@ void Application::dispatchInput(const InputEvent& event)
     if (m_transition.running())
         return;
     EventTraversal(event).run(&m_scene);
+    if (currentMode == EyeSpy && event.kind == InputPointerDown)
+        takeFoundList();
+}
+
+void Application::takeFoundList()
+{
+    if (!m_elements.eyeSpyArea)
+        return;
+    std::vector<std::string> list = m_elements.eyeSpyArea->foundList();
+    if (list != foundList())
+        setFoundList(list);
+}
+
+void Application::onEyeSpyIdle()
+{
+    EyeSpyCommands::onIdle(*this);
 }
 
 void Application::updateCursorShape()

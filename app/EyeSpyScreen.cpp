@@ -92,6 +92,9 @@ void startEyeSpyVisit(Application& application)
         area->removePlayedSets();
     area->showNextPage();
     area->resetScene();
+    // A player who turned the automatic hints off gets no idle notice in any scene.
+    if (!application.options().autoHints)
+        area->setIdleNoticeDone(true);
     area->invalidateSelf();
 }
 

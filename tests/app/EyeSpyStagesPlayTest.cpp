@@ -155,7 +155,8 @@ protected:
                 entries.push_back(set->shownName() + number);
                 m_app->dispatchInput(press(x, y));
                 m_app->dispatchInput(release(x, y));
-                EXPECT_TRUE(object->isFound()) << set->shownName() << " at " << x << "," << y;
+                EXPECT_TRUE(object->isFound()) << set->shownName() << " at " << x << "," << y
+                                               << (m_app->transition().running() ? " during a fade" : "");
                 // The profile has the entry at once, before the object has flown off.
                 EXPECT_EQ(m_app->foundList(), entries);
                 EXPECT_TRUE(framesUntil([&] { return object->isGone(); }, 200)) << set->shownName();
@@ -177,6 +178,11 @@ protected:
         EXPECT_EQ(dialog->label()->caption(), collectedClueLine(clueNumberOfStage(stage)));
         auto* content = static_cast<Container*>(dialog->content());
         EXPECT_EQ(m_app->pictureFader().picture(), content->childAt(clueNumberOfStage(stage)));
+        // The clue comes up and the dialog's buttons fade in before the player goes on.
+        EXPECT_TRUE(framesUntil([&] {
+            return !m_app->routeHooks().clueFoundArmed() && !m_app->pictureFader().armed()
+                && !m_app->transition().running();
+        }, 600));
     }
 
     std::unique_ptr<Application> m_app;

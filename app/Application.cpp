@@ -1,11 +1,13 @@
 #include "app/Application.h"
 
+#include "adventure/EyeSpyArea.h"
 #include "adventure/LevelArea.h"
 #include "adventure/LevelNoLabel.h"
 #include "adventure/StageRoute.h"
 #include "app/CardScreen.h"
 #include "app/CommandButtonWiring.h"
 #include "app/CommandTable.h"
+#include "app/EyeSpyCommands.h"
 #include "app/FaderCommandTable.h"
 #include "app/SequenceStepTable.h"
 #include "cards/CardBoard.h"
@@ -99,6 +101,7 @@ void Application::loadEnvironment(const std::string& path)
     takeCursor();
     wireEnvironment();
     wireLevelArea();
+    wireEyeSpyArea();
     centreDialogContents(m_elements);
     m_environmentPath = path;
     m_playerOperations.attachElements();
@@ -132,7 +135,6 @@ void Application::wireEnvironment()
         e.levelNumberLabel->setApplication(this);
     wireCardBoard();
     wireCommandButtons(e, *this);
-    // FIXME: the eye spy area gets the Application after its set-up with the eye spy stages.
 }
 
 void Application::wireCardBoard()
@@ -164,6 +166,16 @@ void Application::wireLevelArea()
         m_elements.levelArea->setApplication(this);
 }
 
+void Application::wireEyeSpyArea()
+{
+    EyeSpyArea* area = m_elements.eyeSpyArea;
+    if (!area)
+        return;
+    area->resolveParts();
+    area->setApplication(this);
+    area->setIdleNoticeDone(!m_options.autoHints);
+}
+
 void Application::unloadEnvironment()
 {
     // The profile may sit on the map; it is taken off before the map goes.
@@ -171,6 +183,7 @@ void Application::unloadEnvironment()
     // The level's cards lie in the environment's board; they go home to the level
     // document before either is destroyed.
     m_stageFlow.unloadLevel();
+    m_stageFlow.unloadScene();
     // A fade may hold an element of the document; it goes back before the document goes.
     m_transition.abandon();
     m_pictureFader.setPicture(nullptr);
@@ -321,6 +334,22 @@ void Application::dispatchInput(const InputEvent& event)
     if (m_transition.running())
         return;
     EventTraversal(event).run(&m_scene);
+    if (currentMode == EyeSpy && event.kind == InputPointerDown)
+        takeFoundList();
+}
+
+void Application::takeFoundList()
+{
+    if (!m_elements.eyeSpyArea)
+        return;
+    std::vector<std::string> list = m_elements.eyeSpyArea->foundList();
+    if (list != foundList())
+        setFoundList(list);
+}
+
+void Application::onEyeSpyIdle()
+{
+    EyeSpyCommands::onIdle(*this);
 }
 
 void Application::updateCursorShape()

@@ -14,6 +14,7 @@
 #include "app/StageFlow.h"
 #include "app/StartupPictures.h"
 #include "app/Transition.h"
+#include "adventure/EyeSpyHost.h"
 #include "cards/CardGameHost.h"
 #include "platform/InputEvent.h"
 #include "platform/Rect.h"
@@ -26,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quillory {
 
@@ -45,7 +47,7 @@ enum class ProfileUse {
 // fades. The shell drives it once per frame and hands it every input event. The start-up
 // pictures, the screen modes, the stage flow and the answers to the card board are parts
 // of their own; the numbered commands and steps are tables of handlers on the Application.
-class Application : public ApplicationLink, public FadeHost, public CardGameHost {
+class Application : public ApplicationLink, public FadeHost, public CardGameHost, public EyeSpyHost {
 public:
     // The speed of dialog fades and of the screen fade until another speed is set.
     static constexpr float DialogFadeSpeed = 0.2f;
@@ -133,6 +135,10 @@ public:
     // The current player's first-visit flags as the screens read them.
     const FirstVisitFlags& firstVisitFlags() const { return m_playerOperations.firstVisitFlags(); }
     void clearMapFirstVisit() { m_playerOperations.clearMapFirstVisit(); }
+    void clearEyeSpyFirstVisit() { m_playerOperations.clearEyeSpyFirstVisit(); }
+    // The eye spy found list of the current player, kept with the profile.
+    const std::vector<std::string>& foundList() const { return players().foundList(); }
+    void setFoundList(const std::vector<std::string>& list) { m_playerOperations.players().setFoundList(list); }
     void setProfileUse(ProfileUse use) { m_profileUse = use; }
     ProfileUse profileUse() const { return m_profileUse; }
 
@@ -251,6 +257,10 @@ public:
     // A card board level begins or starts again: the automatic hint counts from the full
     // period and the use-a-special-card message may be shown once more.
     void onLevelStarted() override { m_answers.onLevelStarted(); }
+
+    // What the eye spy area asks of the Application: the idle notice. (The scene-finished
+    // notice is the fader command 151.)
+    void onEyeSpyIdle() override;
     // The end of a level: set by the level-complete sequence until the undo box's pause has
     // run out and the end messages start fading.
     bool endOfLevel() const { return m_answers.endOfLevel(); }
@@ -287,6 +297,10 @@ private:
     void requestAutoHint();
     void wireCardBoard();
     void wireLevelArea();
+    void wireEyeSpyArea();
+    // The eye spy area keeps the found list while a scene is played; each press may add
+    // to it, and the player's profile takes it over at once.
+    void takeFoundList();
 
     Document m_scene;
     Document* m_environment { nullptr };

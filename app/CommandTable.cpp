@@ -1,6 +1,7 @@
 #include "app/CommandTable.h"
 
 #include "app/Application.h"
+#include "app/EyeSpyCommands.h"
 #include "app/RouteCommands.h"
 
 namespace quillory {
@@ -28,7 +29,8 @@ namespace {
 
 bool CommandTable::run(Application& application, int command)
 {
-    return Commands.run(command, application);
+    // The eye spy screen's commands keep a table of their own.
+    return Commands.run(command, application) || EyeSpyCommands::table().run(command, application);
 }
 
 const NumberTable<Application>& CommandTable::table()

@@ -104,7 +104,7 @@ void EnvironmentElements::find(Document& root)
         if (levelButtonBar && levelButtonBar->count() > 1)
             levelBackground = as<Image>(levelButtonBar->childAt(1));
     }
-    eyeSpyArea = containerOf(Finder::findFirst(&root, KindEyeSpyArea));
+    eyeSpyArea = as<EyeSpyArea>(Finder::findFirst(&root, KindEyeSpyArea));
     sailAnimation = Finder::findFirst<SailAnim>(&root);
     environments = as<Environments>(Finder::findFirst(&root, Environments::Kind));
 

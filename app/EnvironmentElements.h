@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adventure/CollectedClueDialog.h"
+#include "adventure/EyeSpyArea.h"
 #include "adventure/LevelArea.h"
 #include "adventure/LevelCompletedDialog.h"
 #include "adventure/Map.h"
@@ -67,7 +68,7 @@ struct EnvironmentElements {
     // when it is an image.
     Container* levelButtonBar { nullptr };
     Image* levelBackground { nullptr };
-    Container* eyeSpyArea { nullptr };
+    EyeSpyArea* eyeSpyArea { nullptr };
     SailAnim* sailAnimation { nullptr };
     // The chapters' looks of the card screen.
     Environments* environments { nullptr };

@@ -3,6 +3,7 @@
 #include "adventure/CollectedClueDialog.h"
 #include "adventure/SailAnim.h"
 #include "app/Application.h"
+#include "app/EyeSpyCommands.h"
 #include "app/ShowElement.h"
 #include "xui/Button.h"
 #include "xui/ScreenFader.h"
@@ -109,8 +110,8 @@ namespace {
         application.afterStage();
     }
 
-    // FIXME: 162 (the main menu entered again) and 163 (the first eye spy visit) come with
-    // the main menu and eye spy issues; until then they only clear.
+    // FIXME: 162 (the main menu entered again) comes with the main menu issue; until then it
+    // only clears.
     constexpr NumberTable<Application>::Entry Entries[] = {
         { FaderCommandCardGame, &enterCardGame },
         { FaderCommandStageComplete, &showStageComplete },
@@ -124,6 +125,7 @@ namespace {
         { FaderCommandMap, &enterMap },
         { FaderCommandMainMenu, &enterMainMenu },
         { FaderCommandAfterStage, &afterStage },
+        { FaderCommandFirstEyeSpyVisit, &EyeSpyCommands::showFirstVisitHelp },
     };
     constexpr NumberTable<Application> FaderCommands(Entries);
     static_assert(FaderCommands.isWellFormed(), "the fader commands must be sorted by number");

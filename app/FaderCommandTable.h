@@ -21,6 +21,7 @@ enum FaderCommand : int {
     FaderCommandMap = 159,
     FaderCommandMainMenu = 160,
     FaderCommandAfterStage = 161,
+    FaderCommandFirstEyeSpyVisit = 163,
 };
 
 // The numbered fader commands, each a small handler on the Application. Each handler clears

@@ -1,5 +1,6 @@
 #include "app/PlayerOperations.h"
 
+#include "adventure/EyeSpyArea.h"
 #include "adventure/Map.h"
 #include "adventure/StageRoute.h"
 #include "app/Application.h"
@@ -75,7 +76,8 @@ void PlayerOperations::loadOptions()
     if (loaded.hardwareAccelerationSet)
         m_app.pendingVideoDriver = m_app.options().hardwareAcceleration ? 1 : 2;
     // The volumes reach the mixer once it has started (initialise).
-    // FIXME: the eye spy area's idle notice follows autoHints once the eye spy area exists.
+    if (EyeSpyArea* area = m_app.elements().eyeSpyArea)
+        area->setIdleNoticeDone(!m_app.options().autoHints);
 }
 
 void PlayerOperations::saveOptions()
@@ -97,6 +99,8 @@ void PlayerOperations::applyOptionsDialog(Dialog* dialog)
         m_app.pendingScreenMode = m_app.options().fullScreen ? 1 : 2;
     if (applied.hardwareAccelerationChanged)
         m_app.pendingVideoDriver = m_app.options().hardwareAcceleration ? 1 : 2;
+    if (EyeSpyArea* area = m_app.elements().eyeSpyArea)
+        area->setIdleNoticeDone(!m_app.options().autoHints);
     saveOptions();
 }
 
@@ -172,6 +176,13 @@ void PlayerOperations::clearMapFirstVisit()
     m_firstVisitFlags.map = false;
     if (PlayerProfile* profile = m_players.profile())
         profile->setFirstTimeMap(false);
+}
+
+void PlayerOperations::clearEyeSpyFirstVisit()
+{
+    m_firstVisitFlags.eyeSpy = false;
+    if (PlayerProfile* profile = m_players.profile())
+        profile->setFirstTimeEyeSpy(false);
 }
 
 void PlayerOperations::useThrowAwayProfile(int32_t stage)

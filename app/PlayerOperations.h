@@ -39,6 +39,8 @@ public:
     void useThrowAwayProfile(int32_t stage);
     // The map has been seen: its first-visit story is not told again.
     void clearMapFirstVisit();
+    // The first eye spy scene's help has been shown: it is not shown again.
+    void clearEyeSpyFirstVisit();
     void openNewPlayerDialog(bool fromList);
 
     // The environment's elements the roster drives, given after a document loads and taken

@@ -5,6 +5,8 @@
 #include "adventure/StageRoute.h"
 #include "app/Application.h"
 #include "app/CardScreen.h"
+#include "app/EyeSpyScreen.h"
+#include "app/FaderCommandTable.h"
 #include "app/ShowElement.h"
 #include "xui/Button.h"
 #include "xui/Container.h"
@@ -61,10 +63,11 @@ void ScreenModes::setMode(AppMode mode)
     case Map:
         enterMap();
         break;
-    case MainMenu:
     case EyeSpy:
-        // FIXME: the main menu's texts and faders and the eye spy visit come with the main
-        // menu and eye spy issues.
+        enterEyeSpy();
+        break;
+    case MainMenu:
+        // FIXME: the main menu's texts and faders come with the main menu issue.
         app.refreshHover(screenOfMode(mode));
         break;
     case Startup:
@@ -138,6 +141,20 @@ void ScreenModes::startScreenFader()
     fader->start(true);
     if (!wasRunning && transition.running())
         transition.setDelay(ScreenEntryDelay);
+}
+
+void ScreenModes::enterEyeSpy()
+{
+    Application& app = m_application;
+    app.playModeMusic(EyeSpy);
+    startEyeSpyVisit(app);
+    // The first visit's help comes up once the scene has faded in.
+    if (ScreenFader* fader = app.elements().screenFader)
+        fader->setCommand(FaderCommandFirstEyeSpyVisit);
+    EyeSpyArea* area = app.elements().eyeSpyArea;
+    Widget* panel = area ? area->childAt(0) : nullptr;
+    if (panel && panel->isKindOf(Container::Kind))
+        app.refreshHover(static_cast<Container*>(panel));
 }
 
 void ScreenModes::enterCardGame()

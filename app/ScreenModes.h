@@ -25,6 +25,8 @@ private:
     void enterCardGame();
     // The map's part: the first visit's story, the finished route's button, the dots.
     void enterMap();
+    // The eye spy scene's part: its music, the visit's start and the first visit's help.
+    void enterEyeSpy();
     void startScreenFader();
 
     Application& m_application;

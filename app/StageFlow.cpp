@@ -63,11 +63,12 @@ void StageFlow::loadStage(int32_t stage)
 {
     const EnvironmentElements& e = m_application.elements();
     m_level.unload();
-    // FIXME: the eye spy scene is unloaded here too once the eye spy area exists.
+    m_scene.unload();
     CardSet* design = m_application.chosenCardSet();
     if (stageKind(stage) == StageKind::EyeSpyStage) {
-        // FIXME: the scene eyeSpyFileName(stage) is loaded into the eye spy area and told its
-        // scene number eyeSpySceneNumber(stage) with the eye spy issue.
+        if (e.eyeSpyArea)
+            m_scene.load(*e.eyeSpyArea, eyeSpyFileName(stage), eyeSpySceneNumber(stage));
+        // The card screen keeps its design, so the board is ready when the route returns.
         if (e.levelArea)
             e.levelArea->attachLevel(design);
     } else {

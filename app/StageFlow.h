@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CurrentLevel.h"
+#include "app/EyeSpyScene.h"
 
 #include <cstdint>
 
@@ -23,6 +24,9 @@ public:
     const CurrentLevel& currentLevel() const { return m_level; }
     // Puts the level's cards back into their own document, before the environment goes.
     void unloadLevel() { m_level.unload(); }
+    // Puts the eye spy placeholders back and destroys the scene, before the environment goes.
+    void unloadScene() { m_scene.unload(); }
+    const EyeSpyScene& currentScene() const { return m_scene; }
 
     // Unloads the level being played and loads the one of `stage`, dressed in its chapter's
     // look, into the card board; the stage becomes current.
@@ -50,6 +54,7 @@ private:
     Application& m_application;
     int32_t m_stage { 0 };
     CurrentLevel m_level;
+    EyeSpyScene m_scene;
 };
 
 }

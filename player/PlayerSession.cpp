@@ -204,6 +204,8 @@ PlayerProfile* PlayerSession::useThrowAwayProfile(int32_t stage)
     m_profile->setFirstTimeMap(false);
     m_profile->setFirstTimeCardBoard(false);
     m_profile->setFirstTimeEyeSpy(false);
+    // A fresh profile has found nothing, whatever the player loaded before had.
+    m_foundList.clear();
     attachToMap();
     showCluePictures(m_profile->clues());
     return m_profile;

@@ -1,0 +1,374 @@
+// The eye spy stages played in the running Application on the real data pack: each of the
+// three scenes is opened as its stage of the route and played through a whole visit by
+// pressing every listed object at the opaque pixel of its picture nearest its middle, as
+// a player's mouse would. The frames advance exactly 33 ms each.
+
+#include "adventure/CollectedClueDialog.h"
+#include "adventure/EyeSpyAnimation.h"
+#include "adventure/EyeSpyArea.h"
+#include "adventure/EyeSpyImage.h"
+#include "adventure/EyeSpyPlaylist.h"
+#include "adventure/EyeSpySet.h"
+#include "adventure/StageCompleteTexts.h"
+#include "adventure/StageRoute.h"
+#include "app/Application.h"
+#include "app/EyeSpyCommands.h"
+#include "app/EyeSpyScreen.h"
+#include "app/FaderCommandTable.h"
+#include "platform/AudioFixtures.h"
+#include "platform/ResourceLibrary.h"
+#include "platform/Surface.h"
+#include "xui/Button.h"
+#include "xui/Label.h"
+#include "xui/WidgetFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace quillory;
+using namespace quillory::testing;
+
+namespace {
+
+constexpr float FrameSeconds = 0.033f;
+
+std::string findDataPack()
+{
+    if (const char* named = std::getenv("QUILLORY_PACK"))
+        return named;
+    for (const char* candidate : { "/Resources.dll", "/pack" }) {
+        const std::string path = std::string(QUILLORY_BINARY_DIR) + candidate;
+        if (std::filesystem::exists(path))
+            return path;
+    }
+    return {};
+}
+
+// The opaque pixel of the object's picture nearest to its middle, in canvas pixels.
+bool visibleCentre(const EyeSpyImage& object, int& x, int& y)
+{
+    const Surface* picture = object.texture();
+    if (!picture)
+        return false;
+    const int cx = picture->width() / 2;
+    const int cy = picture->height() / 2;
+    int best = -1;
+    for (int py = 0; py < picture->height(); ++py) {
+        for (int px = 0; px < picture->width(); ++px) {
+            if (picture->channelAt(px, py, 3) == 0)
+                continue;
+            const int distance = (px - cx) * (px - cx) + (py - cy) * (py - cy);
+            if (best < 0 || distance < best) {
+                best = distance;
+                x = object.x() + px;
+                y = object.y() + py;
+            }
+        }
+    }
+    return best >= 0;
+}
+
+std::vector<Button*> panelButtons(EyeSpyArea& area)
+{
+    std::vector<Button*> buttons;
+    auto* panel = static_cast<Container*>(area.childAt(0));
+    for (Widget* child : panel->children()) {
+        if (child->isKindOf(Button::Kind))
+            buttons.push_back(static_cast<Button*>(child));
+    }
+    return buttons;
+}
+
+class EyeSpyStagesPlay : public AudioTest {
+protected:
+    void SetUp() override
+    {
+        AudioTest::SetUp();
+        const std::string pack = findDataPack();
+        if (pack.empty())
+            GTEST_SKIP() << "this build baked no data pack; set QUILLORY_PACK to one";
+        ASSERT_TRUE(ResourceLibrary::instance().open(pack)) << pack;
+        m_app = std::make_unique<Application>();
+        m_app->setProfileUse(ProfileUse::None);
+        m_app->initialise();
+        m_area = m_app->elements().eyeSpyArea;
+        ASSERT_TRUE(m_area);
+    }
+
+    void TearDown() override
+    {
+        m_app.reset();
+        ResourceLibrary::instance().close();
+        AudioTest::TearDown();
+    }
+
+    void frames(int count)
+    {
+        for (int n = 0; n < count; ++n)
+            m_app->update(m_screen, FrameSeconds);
+    }
+
+    template <class Condition>
+    bool framesUntil(Condition done, int limit)
+    {
+        for (int n = 0; n < limit; ++n) {
+            if (done())
+                return true;
+            frames(1);
+        }
+        return done();
+    }
+
+    bool settled() { return framesUntil([&] { return !m_app->transition().running(); }, 400); }
+
+    // The scene of the current stage is on the screen and takes presses.
+    void expectSceneReady(int32_t stage)
+    {
+        ASSERT_TRUE(settled());
+        ASSERT_EQ(m_app->currentMode, EyeSpy);
+        EXPECT_EQ(m_app->stage(), stage);
+        EXPECT_EQ(m_area->sceneNumber(), eyeSpySceneNumber(stage));
+        EXPECT_EQ(m_app->stageFlow().currentScene().name(), eyeSpyFileName(stage));
+        ASSERT_TRUE(m_area->playlist());
+        EXPECT_TRUE(m_area->scenePicture()) << "the scene's picture stands in the panel";
+        EXPECT_TRUE(m_area->hasFlags(FlagsVisible));
+    }
+
+    // Presses every object of the page in turn and lets it fly off. Returns the names the
+    // page showed at its start; `entries` gains the found list's expected entries.
+    std::vector<std::string> playPage(std::vector<std::string>& entries)
+    {
+        std::vector<std::string> shown;
+        const std::vector<EyeSpySet*> page = m_area->playlist()->pageSets();
+        EXPECT_EQ(page.size(), 6u);
+        const std::string number = " (" + std::to_string(m_area->sceneNumber()) + ")";
+        for (EyeSpySet* set : page) {
+            shown.push_back(set->shownName());
+            for (EyeSpyImage* object : set->objects()) {
+                int x = 0, y = 0;
+                EXPECT_TRUE(visibleCentre(*object, x, y)) << set->shownName();
+                entries.push_back(set->shownName() + number);
+                m_app->dispatchInput(press(x, y));
+                m_app->dispatchInput(release(x, y));
+                EXPECT_TRUE(object->isFound()) << set->shownName() << " at " << x << "," << y
+                                               << (m_app->transition().running() ? " during a fade" : "");
+                // The profile has the entry at once, before the object has flown off.
+                EXPECT_EQ(m_app->foundList(), entries);
+                EXPECT_TRUE(framesUntil([&] { return object->isGone(); }, 200)) << set->shownName();
+            }
+        }
+        return shown;
+    }
+
+    // After the page: the clue dialog comes up with the stage's clue and its picture.
+    void expectClue(int32_t stage)
+    {
+        CollectedClueDialog* dialog = m_app->elements().collectedClueDialog;
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(framesUntil([&] { return m_app->stepCode() == 14 || m_app->routeHooks().clueFoundArmed(); }, 100))
+            << "no clue dialog at stage " << stage;
+        EXPECT_EQ(m_area->playlist()->pageCount(), 0);
+        EXPECT_FALSE(m_area->hasFlags(FlagUpdate)) << "the scene stops while the clue is shown";
+        ASSERT_TRUE(dialog->label());
+        EXPECT_EQ(dialog->label()->caption(), collectedClueLine(clueNumberOfStage(stage)));
+        auto* content = static_cast<Container*>(dialog->content());
+        EXPECT_EQ(m_app->pictureFader().picture(), content->childAt(clueNumberOfStage(stage)));
+        // The clue comes up and the dialog's buttons fade in before the player goes on.
+        EXPECT_TRUE(framesUntil([&] {
+            return !m_app->routeHooks().clueFoundArmed() && !m_app->pictureFader().armed()
+                && !m_app->transition().running();
+        }, 600));
+    }
+
+    std::unique_ptr<Application> m_app;
+    EyeSpyArea* m_area { nullptr };
+    Surface m_screen { Surface::createCanvas(800, 600) };
+};
+
+TEST_F(EyeSpyStagesPlay, EachSceneIsPlayedThroughAVisitToItsClue)
+{
+    for (int32_t stage : { 3, 9, 15 }) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        // Each stage opens from the map, as the route's play button opens it.
+        ASSERT_TRUE(settled());
+        m_app->setMode(Map);
+        ASSERT_TRUE(m_app->openRouteStage(stage));
+        expectSceneReady(stage);
+        EXPECT_TRUE(m_app->foundList().empty()) << "a fresh profile has found nothing";
+        std::vector<std::string> entries;
+        playPage(entries);
+        EXPECT_EQ(m_area->foundList(), entries);
+        EXPECT_EQ(m_app->foundList(), entries);
+        expectClue(stage);
+    }
+}
+
+TEST_F(EyeSpyStagesPlay, FourVisitsOfOneSceneShowFourDifferentPages)
+{
+    // The four stages of the second scene; the found list carries from visit to visit.
+    ASSERT_TRUE(m_app->openRouteStage(3));
+    std::set<std::string> seen;
+    std::vector<std::string> entries;
+    for (int32_t stage : { 3, 21, 39, 59 }) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        if (stage != 3) {
+            ASSERT_TRUE(settled());
+            m_app->setMode(Map);
+            m_app->loadStage(stage);
+            ASSERT_TRUE(settled());
+            m_app->setMode(CardGame);
+        }
+        expectSceneReady(stage);
+        EXPECT_EQ(m_app->foundList(), entries);
+        for (const std::string& name : playPage(entries))
+            EXPECT_TRUE(seen.insert(name).second) << name << " was offered again";
+        EXPECT_EQ(m_app->foundList(), entries);
+        expectClue(stage);
+    }
+    EXPECT_EQ(seen.size(), 24u);
+}
+
+// With every set of the scene played (the player left visits half done), the visit offers
+// the scene's sets again instead of an empty page that could never be finished.
+TEST_F(EyeSpyStagesPlay, ASceneWithEverySetPlayedOffersItsSetsAgain)
+{
+    ASSERT_TRUE(m_app->openRouteStage(3));
+    ASSERT_TRUE(settled());
+    std::vector<std::string> everything;
+    for (Widget* child : m_area->playlist()->children())
+        everything.push_back(m_area->foundEntry(*static_cast<EyeSpySet*>(child)));
+    m_app->setMode(Map);
+    m_app->setFoundList(everything);
+    m_app->loadStage(21);
+    ASSERT_TRUE(settled());
+    m_app->setMode(CardGame);
+    expectSceneReady(21);
+    EXPECT_EQ(m_area->playlist()->pageCount(), 6);
+    std::vector<std::string> entries = everything;
+    playPage(entries);
+    expectClue(21);
+}
+
+// Leaving a scene while an object is still in flight and its found effect still runs
+// leaves nothing of the scene in the eye spy screen; the next scene plays as usual.
+TEST_F(EyeSpyStagesPlay, LeavingMidFlightLeavesNothingOfTheScene)
+{
+    ASSERT_TRUE(m_app->openRouteStage(9));
+    ASSERT_TRUE(settled());
+    EyeSpyAnimation* hint = m_area->hintAnimation();
+    EyeSpyAnimation* miss = m_area->missEffect();
+    EyeSpyImage* object = m_area->playlist()->pageSet(0)->objects()[0];
+    int x = 0, y = 0;
+    ASSERT_TRUE(visibleCentre(*object, x, y));
+    m_app->dispatchInput(press(x, y));
+    frames(3);
+    ASSERT_EQ(object->parent(), m_area) << "a found object flies above the scene";
+    ASSERT_FALSE(m_area->effects().empty());
+    const int32_t childrenBefore = m_area->count() - 1;
+
+    m_app->setMode(Map);
+    m_app->loadStage(15);
+    EXPECT_EQ(m_area->count(), childrenBefore) << "the object went home with its scene";
+    ASSERT_TRUE(m_area->foundEffect());
+    EXPECT_EQ(m_area->foundEffect()->parent(), m_area->sceneContainer()) << "the new scene's found effect";
+    for (EyeSpyAnimation* effect : m_area->effects())
+        EXPECT_FALSE(effect->hasFlags(FlagRender));
+    EXPECT_EQ(m_area->hintAnimation(), hint);
+    EXPECT_EQ(m_area->missEffect(), miss);
+
+    ASSERT_TRUE(settled());
+    m_app->setMode(CardGame);
+    expectSceneReady(15);
+    EXPECT_TRUE(m_area->effects().empty()) << "stopped effects are dropped with the next frame";
+    std::vector<std::string> entries = m_app->foundList();
+    playPage(entries);
+    expectClue(15);
+}
+
+bool allButtonsIn(EyeSpyArea& area, int state)
+{
+    const std::vector<Button*> buttons = panelButtons(area);
+    for (Button* button : buttons) {
+        if (button->state() != state)
+            return false;
+    }
+    return !buttons.empty();
+}
+
+// Thirty seconds without a press in the picture disable the buttons for the idle notice,
+// once per visit; command 229 closes it and gives them back. With automatic hints off no
+// notice comes at all.
+TEST_F(EyeSpyStagesPlay, IdleNoticeComesOncePerVisitAndNotWithAutomaticHintsOff)
+{
+    const int thirtySeconds = static_cast<int>(30.0f / FrameSeconds) + 2;
+    ASSERT_TRUE(m_app->openRouteStage(3));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsNormal));
+    frames(thirtySeconds - 40);
+    EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsNormal)) << "too early for the notice";
+    ASSERT_TRUE(framesUntil([&] { return allButtonsIn(*m_area, EyeSpyButtonsDisabled); }, 80));
+    m_app->executeCommand(229);
+    EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsNormal));
+    frames(thirtySeconds);
+    EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsNormal)) << "the notice comes once per visit";
+
+    m_app->options().autoHints = false;
+    m_app->setMode(Map);
+    m_app->loadStage(21);
+    ASSERT_TRUE(settled());
+    m_app->setMode(CardGame);
+    ASSERT_TRUE(settled());
+    frames(thirtySeconds * 2);
+    EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsNormal)) << "no notice with automatic hints off";
+}
+
+// The first visit of a player who has not seen the help: the fader's command holds the
+// scene and disables its buttons, once; command 234 gives both back.
+TEST_F(EyeSpyStagesPlay, FirstVisitHelpHoldsTheSceneOnce)
+{
+    ASSERT_TRUE(m_app->firstVisitFlags().eyeSpy);
+    m_app->loadStage(3);
+    m_app->setMode(Map);
+    ASSERT_TRUE(settled());
+    m_app->setMode(CardGame);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(m_app->currentMode, EyeSpy);
+    EXPECT_FALSE(m_app->firstVisitFlags().eyeSpy);
+    EXPECT_FALSE(m_area->hasFlags(FlagUpdate));
+    EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsDisabled));
+    m_app->executeCommand(234);
+    EXPECT_TRUE(m_area->hasFlags(FlagUpdate));
+    EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsNormal));
+
+    // Fader command 163 again: the help has been shown, so nothing is held.
+    m_app->executeFaderCommand(FaderCommandFirstEyeSpyVisit);
+    EXPECT_TRUE(m_area->hasFlags(FlagUpdate));
+    EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsNormal));
+}
+
+// The visit's label names the clue of its stage.
+TEST(EyeSpyScreenCaption, NamesTheStagesClue)
+{
+    struct Case {
+        int32_t stage;
+        const char* caption;
+    };
+    const Case cases[] = {
+        { 3, "Find these objects to collect your 1st clue." },
+        { 9, "Find these objects to collect your 2nd clue." },
+        { 59, "Find these objects to collect your 10th clue." },
+        { 74, "Find these objects to collect your final clue." },
+        // A stage that is no eye spy stage gets the words alone.
+        { 4, "Find these objects to collect your" },
+        { 75, "Find these objects to collect your" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(findObjectsCaption(c.stage), c.caption) << c.stage;
+}
+
+}

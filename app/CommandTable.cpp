@@ -23,7 +23,7 @@ namespace {
         { 250, &RouteCommands::showHomecomingAtHome },
     };
     constexpr NumberTable<Application> Commands(Entries);
-    static_assert(Commands.isWellFormed(), "the commands must be sorted by number");
+    static_assert(Commands.hasRisingNumbers(), "the commands must be sorted by number");
 
 }
 

@@ -30,7 +30,7 @@ namespace {
         { 234, &EyeSpyCommands::closeFirstVisit },
     };
     constexpr NumberTable<Application> Commands(Entries);
-    static_assert(Commands.isWellFormed(), "the eye spy commands must be sorted by number");
+    static_assert(Commands.hasRisingNumbers(), "the eye spy commands must be sorted by number");
 
 }
 

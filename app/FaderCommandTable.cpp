@@ -128,7 +128,7 @@ namespace {
         { FaderCommandFirstEyeSpyVisit, &EyeSpyCommands::showFirstVisitHelp },
     };
     constexpr NumberTable<Application> FaderCommands(Entries);
-    static_assert(FaderCommands.isWellFormed(), "the fader commands must be sorted by number");
+    static_assert(FaderCommands.hasRisingNumbers(), "the fader commands must be sorted by number");
 
 }
 

@@ -55,17 +55,27 @@ public:
         return true;
     }
 
-    // True when the numbers rise strictly and every entry has a handler: the lookup relies
-    // on it, so each table checks it where it is compiled.
-    constexpr bool isWellFormed() const
+    // True when the numbers rise strictly: the lookup relies on it, so each table checks it
+    // where it is compiled.
+    constexpr bool hasRisingNumbers() const
+    {
+        for (size_t i = 1; i < m_size; ++i) {
+            if (m_entries[i - 1].number >= m_entries[i].number)
+                return false;
+        }
+        return true;
+    }
+
+    // True when the numbers rise strictly and every entry has a handler. Whether a function's
+    // address is null is not a constant in every build (the sanitizers' is one), so the
+    // handlers are checked when the program runs: the tables' tests ask.
+    bool isWellFormed() const
     {
         for (size_t i = 0; i < m_size; ++i) {
             if (!m_entries[i].handler)
                 return false;
-            if (i > 0 && m_entries[i - 1].number >= m_entries[i].number)
-                return false;
         }
-        return true;
+        return hasRisingNumbers();
     }
 
     constexpr size_t size() const { return m_size; }

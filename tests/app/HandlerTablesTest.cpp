@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/CommandTable.h"
+#include "app/EyeSpyCommands.h"
 #include "app/FaderCommandTable.h"
 #include "app/SequenceStepTable.h"
 #include "app/StartupPictures.h"
@@ -14,9 +15,10 @@ using namespace quillory;
 
 namespace {
 
-TEST(HandlerTables, AreSortedForTheirLookup)
+TEST(HandlerTables, AreSortedForTheirLookupAndHaveEveryHandler)
 {
     EXPECT_TRUE(CommandTable::table().isWellFormed());
+    EXPECT_TRUE(EyeSpyCommands::table().isWellFormed());
     EXPECT_TRUE(FaderCommandTable::table().isWellFormed());
     EXPECT_TRUE(SequenceStepTable::table().isWellFormed());
 }

@@ -73,7 +73,8 @@ TEST(NumberTable, RunsTheHandlerOfEachKnownNumberAndNothingElse)
 TEST(NumberTable, EmptyTableKnowsNoNumber)
 {
     constexpr NumberTable<Recorder> empty;
-    static_assert(empty.isWellFormed());
+    static_assert(empty.hasRisingNumbers());
+    EXPECT_TRUE(empty.isWellFormed());
     Recorder recorder;
     for (int number : { 0, 1, 253, -1 }) {
         EXPECT_EQ(empty.find(number), nullptr);
@@ -84,7 +85,8 @@ TEST(NumberTable, EmptyTableKnowsNoNumber)
 
 TEST(NumberTable, OnlyStrictlyRisingNumbersWithHandlersAreWellFormed)
 {
-    static_assert(kTable.isWellFormed());
+    static_assert(kTable.hasRisingNumbers());
+    EXPECT_TRUE(kTable.isWellFormed());
     constexpr NumberTable<Recorder>::Entry unsorted[] = { { 8, &ranEight }, { 5, &ranFive } };
     constexpr NumberTable<Recorder>::Entry repeated[] = { { 5, &ranFive }, { 5, &ranEight } };
     constexpr NumberTable<Recorder>::Entry missingHandler[] = { { 5, &ranFive }, { 8, nullptr } };

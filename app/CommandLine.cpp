@@ -102,6 +102,22 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     return line;
 }
 
+double fitWindowScale(double asked, int screenWidth, int screenHeight)
+{
+    // Room the window manager's frame and a desktop panel take, so that the title bar stays
+    // on the screen too.
+    constexpr int FrameAllowance = 64;
+    constexpr double CanvasWidth = 800.0;
+    constexpr double CanvasHeight = 600.0;
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return asked;
+    const double widest = screenWidth / CanvasWidth;
+    const double tallest = std::max(0, screenHeight - FrameAllowance) / CanvasHeight;
+    // Two decimals are plenty for a window size, and they print as the user would write them.
+    const double fitting = std::floor(std::min(widest, tallest) * 100.0) / 100.0;
+    return std::max(1.0, std::min(asked, fitting));
+}
+
 std::string commandLineHelp()
 {
     return "Usage: quillory [options]\n"
@@ -109,7 +125,8 @@ std::string commandLineHelp()
            "  --data PATH        read the game's data from PATH (a data pack or a folder)\n"
            "  --windowed         play in a window this time\n"
            "  --fullscreen       play in full screen this time\n"
-           "  --scale F          show the window F times larger (the picture stays 800x600)\n"
+           "  --scale F          show the window F times larger (the picture stays 800x600),\n"
+           "                     at most as large as fits the screen\n"
            "  -hwoff             use the plain video path instead of the accelerated one\n"
            "  --level N          open card level N straight on the card board\n"
            "  --stage S          start stage S (0 to 75) of the route with a profile that is\n"

@@ -42,6 +42,12 @@ struct CommandLine {
 // "-hwoff" comparison like every other word.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
+// The window scale to use on a screen of `screenWidth` by `screenHeight` pixels: the asked
+// factor, or the largest one at which the scaled canvas and the window's frame still fit
+// the screen when the asked one would push the window off it. Never below 1; an unknown
+// screen size (0 or less) keeps the asked factor.
+double fitWindowScale(double asked, int screenWidth, int screenHeight);
+
 // The text that --help prints.
 std::string commandLineHelp();
 

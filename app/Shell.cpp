@@ -67,6 +67,7 @@ bool Shell::startUp(const CommandLine& commandLine)
         std::fprintf(stderr, "Unable to init SDL: %s\n", error.c_str());
         return false;
     }
+    fitWindowToScreen();
     m_video.showPointer(true);
     m_video.setCaptionAndIcon("Quillory", "icon.png");
     if (!m_video.setMode(ScreenMode::Window, error)) {
@@ -109,6 +110,22 @@ bool Shell::startUp(const CommandLine& commandLine)
     switchScreenMode(wanted == 1);
     m_deadline = eventSource::ticks() + FrameClock::FramePeriodMs;
     return true;
+}
+
+void Shell::fitWindowToScreen()
+{
+    if (!m_commandLine.scale)
+        return;
+    const auto desktop = m_video.desktopSize();
+    if (!desktop)
+        return;
+    const double asked = *m_commandLine.scale;
+    const double fitted = fitWindowScale(asked, desktop->first, desktop->second);
+    if (fitted >= asked)
+        return;
+    std::fprintf(stderr, "quillory: a window scale of %g does not fit the %dx%d screen; using %g\n",
+        asked, desktop->first, desktop->second, fitted);
+    VideoScreen::setWindowScale(fitted);
 }
 
 std::optional<int> Shell::requestedStage() const

@@ -46,6 +46,8 @@ private:
     std::optional<int> requestedLevel() const;
     // The stage of --stage when it is on the route; one line on stderr otherwise.
     std::optional<int> requestedStage() const;
+    // Lowers the --scale factor, saying so on stderr, when the window would not fit the screen.
+    void fitWindowToScreen();
     void handleEvent(const ShellEvent& event);
     void handleInput(const InputEvent& input);
     // The pointer shortcuts; true when the press was used up by one.

@@ -42,14 +42,16 @@ void StartupPictures::runStep(int32_t step)
             runStep(StepFadeInStudio);
             return;
         }
-        transition.setDelay(PictureShowSeconds);
-        app.setStepCode(StepDistributorShown);
         if (!distributor->texture() || distributor->texture()->width() <= 0) {
-            // No distributor's logo beside the program: straight on to the studio.
+            // No distributor's logo beside the program: straight on to the studio, without
+            // the pause that would have kept the logo on the screen, so that no seconds of
+            // black come before the studio's picture.
             app.setStepCode(StepFadeInStudio);
             runStep(StepFadeInStudio);
             return;
         }
+        transition.setDelay(PictureShowSeconds);
+        app.setStepCode(StepDistributorShown);
         distributor->setPosition((800 - distributor->width()) / 2, (600 - distributor->height()) / 2);
         // Shown before the fade, so that it stays on the screen when the fade gives the
         // picture its flags back.

@@ -34,11 +34,16 @@ void VideoScreen::prepareEnvironment(VideoPath path, std::optional<double> windo
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     }
     setenv("SDL_VIDEO_CENTERED", "1", 1);
-    if (windowScale) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", *windowScale);
-        setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
-    }
+    if (windowScale)
+        setWindowScale(*windowScale);
+}
+
+void VideoScreen::setWindowScale(double windowScale)
+{
+    // SDL reads the factor at every mode set, so a change before the first one is in time.
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", windowScale);
+    setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
 }
 
 bool VideoScreen::start(std::string& error)
@@ -49,6 +54,16 @@ bool VideoScreen::start(std::string& error)
     }
     m_started = true;
     return true;
+}
+
+std::optional<std::pair<int, int>> VideoScreen::desktopSize() const
+{
+    if (!m_started)
+        return std::nullopt;
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (!info || info->current_w <= 0 || info->current_h <= 0)
+        return std::nullopt;
+    return std::make_pair(info->current_w, info->current_h);
 }
 
 void VideoScreen::stop()

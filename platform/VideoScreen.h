@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace quillory {
 
@@ -35,10 +36,15 @@ public:
     // renderer the user chose is kept; the window is centred; `windowScale` enlarges the
     // window on big screens.
     static void prepareEnvironment(VideoPath path, std::optional<double> windowScale);
+    // Changes the window's enlargement for the mode sets that follow.
+    static void setWindowScale(double windowScale);
 
     // Starts SDL's timer, video and joystick parts; false with SDL's error text on failure.
     bool start(std::string& error);
     bool isStarted() const { return m_started; }
+    // The size of the desktop, once SDL has started and before the first mode set; nothing
+    // when SDL does not tell it.
+    std::optional<std::pair<int, int>> desktopSize() const;
     // Stops SDL; the screen must have been released before.
     void stop();
 

@@ -268,8 +268,8 @@ TEST_F(ApplicationTest, UnknownFaderCommandsOnlyClear)
     EXPECT_EQ(fader->rect(), (Rect { 0, 0, 800, 600 }));
 }
 
-// The first screen: black while the screen darkens and while the missing distributor's
-// logo is waited for, then the studio picture fades in over black and stays.
+// The first screen: black while the screen darkens, then, as the distributor's logo is
+// missing, the studio picture fades in over black at once and stays.
 TEST_F(ApplicationTest, StartUpPicturesFadeInFromBlack)
 {
     Application& app = start();
@@ -281,13 +281,12 @@ TEST_F(ApplicationTest, StartUpPicturesFadeInFromBlack)
     m_app->update(m_screen, 0.0f);
     frames(6);
     EXPECT_EQ(redAt(310, 260), 0);
-    // The screen fade has ended and handed over to the studio picture's fade, which first
-    // waits 2.4 seconds.
+    // The screen fade has ended and handed over to the studio picture's fade, with no pause
+    // kept for the missing logo.
     ASSERT_EQ(app.transition().kind(), TransitionElement);
     EXPECT_EQ(app.transition().element(), studio);
     EXPECT_FLOAT_EQ(app.transition().speed(), 0.05f);
-    frames(73);
-    EXPECT_EQ(redAt(310, 260), 0) << "nothing is drawn during the delay";
+    EXPECT_LE(app.transition().delay(), 0.0f);
     frames(11);
     // Drawn at value 0.5: alpha 127 over black.
     EXPECT_EQ(redAt(310, 260), (200 * ((255 * 127) >> 8)) >> 8);
@@ -296,6 +295,32 @@ TEST_F(ApplicationTest, StartUpPicturesFadeInFromBlack)
     EXPECT_EQ(app.transition().kind(), TransitionScreen) << "the picture stays, then the screen darkens";
     EXPECT_EQ(studio->parent(), app.environment());
     EXPECT_TRUE(studio->hasFlags(FlagsVisible));
+}
+
+// A distributor's logo beside the program comes first, centred, and keeps the screen for its
+// pauses before the studio's picture; the studio's picture is not shown meanwhile.
+TEST_F(ApplicationTest, DistributorLogoComesBeforeTheStudioPicture)
+{
+    ASSERT_TRUE(writeSolidPng((m_folder / "distributor.jpg").string(), 100, 50, { 20, 220, 60, 255 }));
+    ResourceLibrary::instance().close();
+    ASSERT_TRUE(ResourceLibrary::instance().open(m_folder.string()));
+    Application& app = start();
+    Image* studio = app.elements().pictures[0];
+    Image* logo = app.elements().pictures[1];
+    ASSERT_NE(logo, nullptr);
+    app.begin();
+    m_app->update(m_screen, 0.0f);
+    frames(6);
+    ASSERT_EQ(app.transition().kind(), TransitionElement);
+    EXPECT_EQ(app.transition().element(), logo);
+    EXPECT_EQ(logo->x(), 350);
+    EXPECT_EQ(logo->y(), 275);
+    EXPECT_GT(app.transition().delay(), 2.3f) << "the logo keeps its pause before it shows";
+    frames(95);
+    EXPECT_EQ(m_screen.channelAt(400, 300, 1), 220) << "the logo has faded in";
+    EXPECT_EQ(app.transition().kind(), TransitionScreen);
+    EXPECT_FLOAT_EQ(app.transition().delay(), 2.4f) << "and stays for its pause";
+    EXPECT_FALSE(studio->hasFlags(FlagRender));
 }
 
 TEST_F(ApplicationTest, PointerShapeFollowsWhatIsUnderIt)

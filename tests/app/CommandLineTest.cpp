@@ -96,3 +96,28 @@ TEST(CommandLine, BadOrMissingValuesAreIgnored)
     const char* nothing[] = { nullptr, nullptr };
     EXPECT_FALSE(parseCommandLine(2, nothing).hardwareOff);
 }
+
+TEST(CommandLine, WindowScaleIsLoweredToWhatFitsTheScreen)
+{
+    struct Case {
+        double asked;
+        int width, height;
+        double expected;
+    };
+    const Case cases[] = {
+        { 2.0, 1280, 1024, 1.6 }, // 1600x1200 would leave the screen: 1280x960 fits
+        { 2.0, 3840, 2160, 2.0 }, // room to spare: the asked factor stands
+        { 1.5, 1920, 1080, 1.5 },
+        { 2.0, 1920, 1080, 1.69 }, // the height decides, with room left for the title bar
+        { 1.25, 1024, 768, 1.17 },
+        { 3.0, 800, 600, 1.0 }, // never smaller than the canvas itself
+        { 2.0, 640, 480, 1.0 },
+        { 2.0, 0, 0, 2.0 }, // a screen SDL does not tell about changes nothing
+        { 2.0, -1, 900, 2.0 },
+    };
+    for (const Case& c : cases) {
+        const double fitted = fitWindowScale(c.asked, c.width, c.height);
+        EXPECT_DOUBLE_EQ(fitted, c.expected) << c.asked << " on " << c.width << "x" << c.height;
+        EXPECT_LE(fitted, c.asked);
+    }
+}

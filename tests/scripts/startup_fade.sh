@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The first screen fades in from black: counted fixed-step runs over a small environment
-# document show black while the screen darkens and during the 2.4-second wait, the studio
+# document show black while the screen darkens (no wait is kept for a missing logo), the studio
 # picture half faded in at the middle of its fade, and fully shown at its end.
 set -uo pipefail
 export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -36,14 +36,15 @@ centre_after() {
   identify -format '%[fx:int(255*p{400,300}.r)] %[fx:int(255*p{400,300}.g)] %[fx:int(255*p{400,300}.b)]' "$shot"
 }
 
-# Frames 1 to 7: the screen darkens (it is black already). Frames 8 to 80: the wait.
-# Frames 81 to 101: the picture fades in at 0.05 per frame; frame 91 draws value 0.5.
-black=$(centre_after 80)
-half=$(centre_after 91)
-full=$(centre_after 110)
+# Frames 1 to 7: the screen darkens (it is black already). With no distributor's logo
+# there is no wait: frames 8 to 28 fade the picture in at 0.05 per frame, and frame 18
+# draws value 0.5.
+black=$(centre_after 7)
+half=$(centre_after 18)
+full=$(centre_after 37)
 [ "$black" = "0 0 0" ] || fail "the screen was not black before the picture's fade: $black"
 # Value 0.5 gives the picture a per-surface alpha of 127: 200 * ((255 * 127) >> 8) >> 8.
-[ "$half" = "98 59 19" ] || fail "the picture was not half faded in at frame 91: $half"
-[ "$full" = "200 120 40" ] || fail "the picture was not fully shown at frame 110: $full"
+[ "$half" = "98 59 19" ] || fail "the picture was not half faded in at frame 18: $half"
+[ "$full" = "200 120 40" ] || fail "the picture was not fully shown at frame 37: $full"
 
 exit $((failures > 0))

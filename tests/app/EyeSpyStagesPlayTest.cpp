@@ -3,6 +3,7 @@
 // pressing every listed object at the opaque pixel of its picture nearest its middle, as
 // a player's mouse would. The frames advance exactly 33 ms each.
 
+#include "adventure/AllButton.h"
 #include "adventure/CollectedClueDialog.h"
 #include "adventure/EyeSpyAnimation.h"
 #include "adventure/EyeSpyArea.h"
@@ -19,6 +20,7 @@
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Button.h"
+#include "xui/Finder.h"
 #include "xui/Label.h"
 #include "xui/WidgetFixtures.h"
 
@@ -205,6 +207,18 @@ TEST_F(EyeSpyStagesPlay, EachSceneIsPlayedThroughAVisitToItsClue)
         EXPECT_EQ(m_area->foundList(), entries);
         EXPECT_EQ(m_app->foundList(), entries);
         expectClue(stage);
+        // The dialog's button, clicked: on to the map and the next stage.
+        auto* content = static_cast<Container*>(m_app->elements().collectedClueDialog->content());
+        auto* button = Finder::findFirst<AllButton>(content);
+        ASSERT_TRUE(button);
+        const Rect r = button->getBounds(Space::World);
+        m_app->dispatchInput(motion(r.x + r.w / 2, r.y + r.h / 2));
+        frames(1);
+        m_app->dispatchInput(press(r.x + r.w / 2, r.y + r.h / 2));
+        frames(1);
+        m_app->dispatchInput(release(r.x + r.w / 2, r.y + r.h / 2));
+        EXPECT_TRUE(framesUntil([&] { return m_app->currentMode == Map && m_app->stage() == stage + 1; }, 400))
+            << "the clue's button did not lead on to the map";
     }
 }
 

@@ -3,6 +3,8 @@
 #include "adventure/CollectedClueDialog.h"
 #include "adventure/SailAnim.h"
 #include "app/Application.h"
+#include "app/EyeSpyMenuCommands.h"
+#include "app/MainMenuScreen.h"
 #include "app/ShowElement.h"
 #include "xui/Button.h"
 #include "xui/ScreenFader.h"
@@ -109,8 +111,6 @@ namespace {
         application.afterStage();
     }
 
-    // FIXME: 162 (the main menu entered again) and 163 (the first eye spy visit) come with
-    // the main menu and eye spy issues; until then they only clear.
     constexpr NumberTable<Application>::Entry Entries[] = {
         { FaderCommandCardGame, &enterCardGame },
         { FaderCommandStageComplete, &showStageComplete },
@@ -124,6 +124,8 @@ namespace {
         { FaderCommandMap, &enterMap },
         { FaderCommandMainMenu, &enterMainMenu },
         { FaderCommandAfterStage, &afterStage },
+        { FaderCommandMainMenuAgain, &MainMenuScreen::enterAgain },
+        { FaderCommandEyeSpyFirstVisit, &EyeSpyMenuCommands::showFirstVisit },
     };
     constexpr NumberTable<Application> FaderCommands(Entries);
     static_assert(FaderCommands.isWellFormed(), "the fader commands must be sorted by number");

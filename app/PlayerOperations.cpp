@@ -174,6 +174,20 @@ void PlayerOperations::clearMapFirstVisit()
         profile->setFirstTimeMap(false);
 }
 
+void PlayerOperations::clearCardBoardFirstVisit()
+{
+    m_firstVisitFlags.cardBoard = false;
+    if (PlayerProfile* profile = m_players.profile())
+        profile->setFirstTimeCardBoard(false);
+}
+
+void PlayerOperations::clearEyeSpyFirstVisit()
+{
+    m_firstVisitFlags.eyeSpy = false;
+    if (PlayerProfile* profile = m_players.profile())
+        profile->setFirstTimeEyeSpy(false);
+}
+
 void PlayerOperations::useThrowAwayProfile(int32_t stage)
 {
     if (PlayerProfile* profile = m_players.useThrowAwayProfile(stage))

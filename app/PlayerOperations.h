@@ -39,6 +39,9 @@ public:
     void useThrowAwayProfile(int32_t stage);
     // The map has been seen: its first-visit story is not told again.
     void clearMapFirstVisit();
+    // The first card board or eye spy scene has shown its help: not again for this player.
+    void clearCardBoardFirstVisit();
+    void clearEyeSpyFirstVisit();
     void openNewPlayerDialog(bool fromList);
 
     // The environment's elements the roster drives, given after a document loads and taken

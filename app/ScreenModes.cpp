@@ -5,9 +5,11 @@
 #include "adventure/StageRoute.h"
 #include "app/Application.h"
 #include "app/CardScreen.h"
+#include "app/MainMenuScreen.h"
 #include "app/ShowElement.h"
 #include "xui/Button.h"
 #include "xui/Container.h"
+#include "xui/Dialog.h"
 #include "xui/Image.h"
 #include "xui/ScreenFader.h"
 
@@ -26,6 +28,7 @@ namespace {
     constexpr int32_t FinishedButtonChild = 89;
     // The first visit's picture comes up faster than the clue pictures.
     constexpr float IntroPictureStep = 0.032f;
+    constexpr size_t GameEndDialog = 36;
 
 }
 
@@ -62,14 +65,18 @@ void ScreenModes::setMode(AppMode mode)
         enterMap();
         break;
     case MainMenu:
+        MainMenuScreen::enter(app);
+        break;
     case EyeSpy:
-        // FIXME: the main menu's texts and faders and the eye spy visit come with the main
-        // menu and eye spy issues.
+        // FIXME: the eye spy visit comes with the eye spy issue.
         app.refreshHover(screenOfMode(mode));
         break;
     case Startup:
         break;
     }
+    // The end of the game greets the player on the map once the route is finished.
+    if (mode == Map && app.stage() == FinishedStageNumber)
+        app.showDialog(app.elements().dialogs[GameEndDialog], 0, nullptr, nullptr);
     app.scene().invalidateAll();
     app.currentMode = mode;
 }
@@ -105,8 +112,6 @@ void ScreenModes::enterMap()
     if (finished)
         map->hideMarker();
     map->revealDots();
-    // FIXME: dialog #36, the end of the game, is shown here at stage 75 once the dialogs
-    // are in the environment document.
     app.refreshHover(map);
 }
 

@@ -30,8 +30,18 @@ namespace {
     constexpr int StepHighlightJokers = 27;
     constexpr int StepEndJokers = 28;
 
+    // A document without the dialog leaves the level to play on as if none were due, rather
+    // than locking the buttons with nothing to close.
+    bool hasDialog(Application& app, int number)
+    {
+        Dialog* found = dialog(app, number);
+        return found && found->content();
+    }
+
     void showTutorial(Application& app, int number, int step)
     {
+        if (!hasDialog(app, number))
+            return;
         const EnvironmentElements& e = app.elements();
         if (e.levelArea)
             e.levelArea->clearFlags(FlagEvents);
@@ -81,7 +91,7 @@ namespace {
 void TutorialCommands::onLevelStarted(Application& app)
 {
     const int32_t stage = app.stage();
-    if (stage == FirstBoardStage && app.firstVisitFlags().cardBoard) {
+    if (stage == FirstBoardStage && app.firstVisitFlags().cardBoard && hasDialog(app, FirstBoardDialog)) {
         app.clearCardBoardFirstVisit();
         app.saveProfile();
         app.autoHint().disarm();

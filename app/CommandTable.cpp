@@ -118,7 +118,7 @@ namespace {
         { 253, &PlayerCommands::startNewGame },
     };
     constexpr NumberTable<Application> Commands(Entries);
-    static_assert(Commands.isWellFormed(), "the commands must be sorted by number");
+    static_assert(Commands.isSorted(), "the commands must be sorted by number");
 
 }
 

@@ -128,7 +128,7 @@ namespace {
         { FaderCommandEyeSpyFirstVisit, &EyeSpyMenuCommands::showFirstVisit },
     };
     constexpr NumberTable<Application> FaderCommands(Entries);
-    static_assert(FaderCommands.isWellFormed(), "the fader commands must be sorted by number");
+    static_assert(FaderCommands.isSorted(), "the fader commands must be sorted by number");
 
 }
 

@@ -55,8 +55,20 @@ public:
         return true;
     }
 
-    // True when the numbers rise strictly and every entry has a handler: the lookup relies
-    // on it, so each table checks it where it is compiled.
+    // True when the numbers rise strictly: the lookup relies on it, so each table checks it
+    // where it is compiled. Whether a handler is null is not a constant expression for a
+    // function of another file in every build (the sanitizers' builds refuse it), so that
+    // half is isWellFormed's, which the tests run.
+    constexpr bool isSorted() const
+    {
+        for (size_t i = 1; i < m_size; ++i) {
+            if (m_entries[i - 1].number >= m_entries[i].number)
+                return false;
+        }
+        return true;
+    }
+
+    // True when the numbers rise strictly and every entry has a handler.
     constexpr bool isWellFormed() const
     {
         for (size_t i = 0; i < m_size; ++i) {

@@ -105,7 +105,7 @@ namespace {
         { 37, &RouteCommands::homecomingAtHome },
     };
     constexpr NumberTable<Application> Steps(Entries);
-    static_assert(Steps.isWellFormed(), "the sequence steps must be sorted by number");
+    static_assert(Steps.isSorted(), "the sequence steps must be sorted by number");
 
 }
 

@@ -18,6 +18,7 @@
 #include "cards/UndoButton.h"
 #include "platform/DiagnosticLog.h"
 #include "platform/LinkOpener.h"
+#include "platform/SystemBeep.h"
 #include "xui/MusicPlayer.h"
 #include "platform/Painter.h"
 #include "platform/SystemCursor.h"
@@ -217,7 +218,7 @@ void Application::update(Surface& screen, float seconds)
     }
     if (m_transition.waitDelay(seconds))
         return;
-    startPendingMenuMusic();
+    m_pause.startPendingMenuMusic();
     m_transition.drawFrame(screen, m_scene);
     m_drewLastFrame = true;
     m_screenChanged = true;
@@ -257,13 +258,6 @@ bool Application::isIdle() const
     if (currentMode == CardGame || currentMode == EyeSpy)
         return false;
     return !m_scene.hasInvalidAreas();
-}
-
-void Application::startPendingMenuMusic()
-{
-    // FIXME: with the screen flow issue, the main-menu music starts here (or waits for
-    // the foreground) when it is pending; until then the mark is only cleared.
-    m_pendingMenuMusic = false;
 }
 
 // ---- Stages ----
@@ -395,19 +389,8 @@ void Application::setFullScreenOption(bool fullScreen)
 
 void Application::openDistributorLink()
 {
-    if (hasDistributorLink())
-        openLinkInBrowser(m_distributorLink);
-}
-
-void Application::onFocusLost()
-{
-    // FIXME: pausing the music and the stage comes with the screen flow issue.
-    m_hasFocus = false;
-}
-
-void Application::onFocusGained()
-{
-    m_hasFocus = true;
+    if (hasDistributorLink() && !openLinkInBrowser(m_distributorLink))
+        playSystemBeep();
 }
 
 std::optional<Rect> Application::exitFullScreenImageRect() const

@@ -5,6 +5,7 @@
 #include "app/CardGameAnswers.h"
 #include "app/CurrentLevel.h"
 #include "app/EnvironmentElements.h"
+#include "app/GamePause.h"
 #include "app/GameOptions.h"
 #include "app/MusicChoice.h"
 #include "app/PictureFader.h"
@@ -135,15 +136,31 @@ public:
     // The current player's first-visit flags as the screens read them.
     const FirstVisitFlags& firstVisitFlags() const { return m_playerOperations.firstVisitFlags(); }
     void clearMapFirstVisit() { m_playerOperations.clearMapFirstVisit(); }
+    void clearCardBoardFirstVisit() { m_playerOperations.clearCardBoardFirstVisit(); }
     void clearEyeSpyFirstVisit() { m_playerOperations.clearEyeSpyFirstVisit(); }
+    // Whether the player list was opened from the main menu (its player button) rather than
+    // by the game asking for a first player's name.
+    bool playerListFromMainMenu() const { return m_playerListFromMainMenu; }
+    void setPlayerListFromMainMenu(bool fromMainMenu) { m_playerListFromMainMenu = fromMainMenu; }
     // The eye spy found list of the current player, kept with the profile.
     const std::vector<std::string>& foundList() const { return players().foundList(); }
     void setFoundList(const std::vector<std::string>& list) { m_playerOperations.players().setFoundList(list); }
     void setProfileUse(ProfileUse use) { m_profileUse = use; }
+    // No first-visit help is due for the rest of the run: a content author's look at a level
+    // shows it as it plays.
+    void skipFirstVisitHelp() { m_playerOperations.forgetFirstVisits(); }
     ProfileUse profileUse() const { return m_profileUse; }
 
-    void onFocusLost();
-    void onFocusGained();
+    // The program goes to the background or comes back: a running stage pauses, the music
+    // pauses and resumes.
+    void onFocusLost() { m_pause.onFocusLost(); }
+    void onFocusGained() { m_pause.onFocusGained(); }
+    // The main menu buttons of the card-game and eye spy menus, the pause buttons and the
+    // unpause hot spots.
+    void askToLeave() { m_pause.askToLeave(); }
+    void pauseGame(bool paused) { m_pause.pauseGame(paused); }
+    void resumeGame() { m_pause.resumeGame(); }
+    const GamePause& gamePause() const { return m_pause; }
 
     // Where the exit-full-screen image and the distributor logo lie on the canvas; nothing
     // or an empty rectangle when there is no such element.
@@ -293,7 +310,6 @@ private:
     void runGameHooks(float seconds);
     void runPictureEffects(float seconds);
     void renderInvalidAreas(Surface& screen);
-    void startPendingMenuMusic();
     void requestAutoHint();
     void wireCardBoard();
     void wireLevelArea();
@@ -312,7 +328,6 @@ private:
 
     GameOptions m_options;
     bool m_fullScreenState { false };
-    bool m_hasFocus { true };
     std::string m_distributorLink;
     // The stage flow holds the stage and the level being played.
     StageFlow m_stageFlow { *this };
@@ -328,6 +343,8 @@ private:
     CardGameAnswers m_answers { *this };
     ScreenModes m_modes { *this };
     RouteHooks m_routeHooks { *this };
+    GamePause m_pause { *this };
+    bool m_playerListFromMainMenu { false };
     bool m_screenChanged { false };
     bool m_drewLastFrame { false };
 };

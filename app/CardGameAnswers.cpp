@@ -2,6 +2,7 @@
 
 #include "adventure/LevelArea.h"
 #include "app/Application.h"
+#include "app/TutorialCommands.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
@@ -98,8 +99,7 @@ void CardGameAnswers::startShuffleSequence()
 
 void CardGameAnswers::showMessage(int number)
 {
-    // FIXME: the three message dialogs come with the dialogs issue; until the document has
-    // them the board plays on without the message.
+    // A document without the message dialog lets the board play on without the message.
     m_application.showDialog(m_application.elements().dialogs[size_t(number)], 0, nullptr, nullptr);
 }
 
@@ -108,8 +108,7 @@ void CardGameAnswers::onLevelStarted()
     m_application.autoHint().arm();
     m_useSpecialCardMessageArmed = true;
     m_endOfLevel = false;
-    // FIXME: the first-visit dialog #14 of stage 0 and the tutorial dialogs #31, #29 and #30
-    // of stages 4, 6 and 10 come with the dialogs issue; the document has none of them yet.
+    TutorialCommands::onLevelStarted(m_application);
 }
 
 void CardGameAnswers::runEndPause()

@@ -3,7 +3,8 @@
 #include "adventure/CollectedClueDialog.h"
 #include "adventure/SailAnim.h"
 #include "app/Application.h"
-#include "app/EyeSpyCommands.h"
+#include "app/EyeSpyMenuCommands.h"
+#include "app/MainMenuScreen.h"
 #include "app/ShowElement.h"
 #include "xui/Button.h"
 #include "xui/ScreenFader.h"
@@ -110,8 +111,6 @@ namespace {
         application.afterStage();
     }
 
-    // FIXME: 162 (the main menu entered again) comes with the main menu issue; until then it
-    // only clears.
     constexpr NumberTable<Application>::Entry Entries[] = {
         { FaderCommandCardGame, &enterCardGame },
         { FaderCommandStageComplete, &showStageComplete },
@@ -125,7 +124,8 @@ namespace {
         { FaderCommandMap, &enterMap },
         { FaderCommandMainMenu, &enterMainMenu },
         { FaderCommandAfterStage, &afterStage },
-        { FaderCommandFirstEyeSpyVisit, &EyeSpyCommands::showFirstVisitHelp },
+        { FaderCommandMainMenuAgain, &MainMenuScreen::enterAgain },
+        { FaderCommandEyeSpyFirstVisit, &EyeSpyMenuCommands::showFirstVisit },
     };
     constexpr NumberTable<Application> FaderCommands(Entries);
     static_assert(FaderCommands.hasRisingNumbers(), "the fader commands must be sorted by number");

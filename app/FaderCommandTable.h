@@ -21,7 +21,8 @@ enum FaderCommand : int {
     FaderCommandMap = 159,
     FaderCommandMainMenu = 160,
     FaderCommandAfterStage = 161,
-    FaderCommandFirstEyeSpyVisit = 163,
+    FaderCommandMainMenuAgain = 162,
+    FaderCommandEyeSpyFirstVisit = 163,
 };
 
 // The numbered fader commands, each a small handler on the Application. Each handler clears

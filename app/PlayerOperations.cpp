@@ -178,6 +178,13 @@ void PlayerOperations::clearMapFirstVisit()
         profile->setFirstTimeMap(false);
 }
 
+void PlayerOperations::clearCardBoardFirstVisit()
+{
+    m_firstVisitFlags.cardBoard = false;
+    if (PlayerProfile* profile = m_players.profile())
+        profile->setFirstTimeCardBoard(false);
+}
+
 void PlayerOperations::clearEyeSpyFirstVisit()
 {
     m_firstVisitFlags.eyeSpy = false;

@@ -39,7 +39,8 @@ public:
     void useThrowAwayProfile(int32_t stage);
     // The map has been seen: its first-visit story is not told again.
     void clearMapFirstVisit();
-    // The first eye spy scene's help has been shown: it is not shown again.
+    // The first card board or eye spy scene has shown its help: not again for this player.
+    void clearCardBoardFirstVisit();
     void clearEyeSpyFirstVisit();
     void openNewPlayerDialog(bool fromList);
 
@@ -54,6 +55,13 @@ public:
     PlayerSession& players() { return m_players; }
     const PlayerSession& players() const { return m_players; }
     const FirstVisitFlags& firstVisitFlags() const { return m_firstVisitFlags; }
+    // No first-visit help is due any more (the replay flag stays).
+    void forgetFirstVisits()
+    {
+        m_firstVisitFlags.map = false;
+        m_firstVisitFlags.cardBoard = false;
+        m_firstVisitFlags.eyeSpy = false;
+    }
 
 private:
     // The Application's part of a newly current profile: its stage, flags, design and clock.

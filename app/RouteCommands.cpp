@@ -92,6 +92,7 @@ void RouteCommands::enterMapFromMenu(Application& application)
         startFader(application, FaderCommandMap);
         return;
     }
+    application.setPlayerListFromMainMenu(false);
     if (Container* menu = application.elements().mainMenu)
         menu->clearFlags(FlagUpdate | FlagEvents);
     application.openNewPlayerDialog(false);

@@ -7,9 +7,11 @@
 #include "app/CardScreen.h"
 #include "app/EyeSpyScreen.h"
 #include "app/FaderCommandTable.h"
+#include "app/MainMenuScreen.h"
 #include "app/ShowElement.h"
 #include "xui/Button.h"
 #include "xui/Container.h"
+#include "xui/Dialog.h"
 #include "xui/Image.h"
 #include "xui/ScreenFader.h"
 
@@ -28,6 +30,7 @@ namespace {
     constexpr int32_t FinishedButtonChild = 89;
     // The first visit's picture comes up faster than the clue pictures.
     constexpr float IntroPictureStep = 0.032f;
+    constexpr size_t GameEndDialog = 36;
 
 }
 
@@ -67,12 +70,14 @@ void ScreenModes::setMode(AppMode mode)
         enterEyeSpy();
         break;
     case MainMenu:
-        // FIXME: the main menu's texts and faders come with the main menu issue.
-        app.refreshHover(screenOfMode(mode));
+        MainMenuScreen::enter(app);
         break;
     case Startup:
         break;
     }
+    // The end of the game greets the player on the map once the route is finished.
+    if (mode == Map && app.stage() == FinishedStageNumber)
+        app.showDialog(app.elements().dialogs[GameEndDialog], 0, nullptr, nullptr);
     app.scene().invalidateAll();
     app.currentMode = mode;
 }
@@ -108,8 +113,6 @@ void ScreenModes::enterMap()
     if (finished)
         map->hideMarker();
     map->revealDots();
-    // FIXME: dialog #36, the end of the game, is shown here at stage 75 once the dialogs
-    // are in the environment document.
     app.refreshHover(map);
 }
 
@@ -150,7 +153,7 @@ void ScreenModes::enterEyeSpy()
     startEyeSpyVisit(app);
     // The first visit's help comes up once the scene has faded in.
     if (ScreenFader* fader = app.elements().screenFader)
-        fader->setCommand(FaderCommandFirstEyeSpyVisit);
+        fader->setCommand(FaderCommandEyeSpyFirstVisit);
     EyeSpyArea* area = app.elements().eyeSpyArea;
     Widget* panel = area ? area->childAt(0) : nullptr;
     if (panel && panel->isKindOf(Container::Kind))

@@ -1,7 +1,11 @@
 #include "app/SequenceStepTable.h"
 
 #include "app/Application.h"
+#include "app/CardMenuCommands.h"
+#include "app/EyeSpyMenuCommands.h"
+#include "app/OptionsCommands.h"
 #include "app/RouteCommands.h"
+#include "app/TutorialCommands.h"
 #include "app/StartupPictures.h"
 #include "xui/Frame.h"
 
@@ -61,8 +65,20 @@ namespace {
         application.startupPictures().runStep(StartupPictures::StepDone);
     }
 
-    // FIXME: the other steps of the dialog sequences come with the commands issue.
     constexpr NumberTable<Application>::Entry Entries[] = {
+        { 1, &EyeSpyMenuCommands::showOptions },
+        { 2, &EyeSpyMenuCommands::showMenu },
+        { 3, &EyeSpyMenuCommands::showFirstPageOver },
+        { 4, &EyeSpyMenuCommands::showCardDesign },
+        { 5, &EyeSpyMenuCommands::showHelp },
+        { 6, &EyeSpyMenuCommands::mainMenuFromMap },
+        { 7, &EyeSpyMenuCommands::showLeaveQuestion },
+        { 8, &CardMenuCommands::showLeaveQuestion },
+        { 9, &CardMenuCommands::showMenu },
+        { 10, &CardMenuCommands::showCardDesign },
+        { 11, &CardMenuCommands::darkenToMainMenu },
+        { 12, &CardMenuCommands::showOptions },
+        { 13, &CardMenuCommands::showHelp },
         { 14, &RouteCommands::clueFound },
         { 15, &RouteCommands::clueClosed },
         { StepFrame0On, &frame0On },
@@ -72,11 +88,20 @@ namespace {
         { 20, &RouteCommands::stageDialogClosed },
         { 21, &RouteCommands::darkenFromClue },
         { 22, &RouteCommands::homecomingDone },
+        { 23, &TutorialCommands::highlightKeysAndLocks },
+        { 24, &TutorialCommands::endKeysAndLocks },
+        { 25, &TutorialCommands::highlightMagnets },
+        { 26, &TutorialCommands::endMagnets },
+        { 27, &TutorialCommands::highlightJokers },
+        { 28, &TutorialCommands::endJokers },
         { StartupPictures::StepFadeInStudio, &fadeInStudio },
         { StartupPictures::StepStudioShown, &studioShown },
         { StartupPictures::StepBegun, &startupBegun },
         { StartupPictures::StepDistributorShown, &distributorShown },
         { StartupPictures::StepDone, &startupDone },
+        { 34, &OptionsCommands::applyMainMenu },
+        { 35, &OptionsCommands::applyCardMenu },
+        { 36, &OptionsCommands::applyEyeSpyMenu },
         { 37, &RouteCommands::homecomingAtHome },
     };
     constexpr NumberTable<Application> Steps(Entries);

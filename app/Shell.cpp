@@ -95,8 +95,10 @@ bool Shell::startUp(const CommandLine& commandLine)
         application.setProfileUse(ProfileUse::None);
     application.initialise();
     bool opened = false;
-    if (level)
+    if (level) {
+        application.skipFirstVisitHelp();
         opened = application.openCardLevel(*level);
+    }
     else if (stage)
         opened = application.openRouteStage(*stage);
     if (!opened)

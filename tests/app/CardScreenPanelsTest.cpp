@@ -11,9 +11,9 @@
 #include "platform/Surface.h"
 #include "xui/Container.h"
 #include "xui/Dialog.h"
+#include "xui/Finder.h"
 #include "xui/Frame.h"
 #include "xui/ScreenFader.h"
-#include "xui/Finder.h"
 #include "xui/WidgetFixtures.h"
 
 #include <gtest/gtest.h>
@@ -56,9 +56,18 @@ protected:
         ASSERT_TRUE(m_app->openCardLevel(1));
         LevelArea* area = m_app->elements().levelArea;
         ASSERT_NE(area, nullptr);
-        for (int n = 0; n < 600 && (area->isOpening() || !m_app->autoHint().armed()); ++n)
+        for (int n = 0; n < 600 && area->isOpening(); ++n)
             frames(1);
         ASSERT_FALSE(area->isOpening());
+        // The first table greets the player with its help, which the player closes first.
+        for (int n = 0; n < 60 && m_app->transition().running(); ++n)
+            frames(1);
+        Dialog* help = m_app->elements().dialogs[14];
+        if (help && help->content() && help->content()->hasFlags(FlagRender))
+            clickCentreOf(Finder::findFirst<AllButton>(help->content()));
+        for (int n = 0; n < 600 && !m_app->autoHint().armed(); ++n)
+            frames(1);
+        ASSERT_TRUE(m_app->autoHint().armed());
         m_screen = m_app->elements().levelButtonBar;
         ASSERT_NE(m_screen, nullptr);
     }
@@ -84,6 +93,9 @@ protected:
         frames(1);
         m_app->dispatchInput(release(x, y));
         frames(3);
+        // A command the click sends may fade a dialog in or out: the test looks once it ends.
+        for (int n = 0; n < 60 && m_app->transition().running(); ++n)
+            frames(1);
     }
 
     void clickCentreOf(const Element* element)

@@ -360,7 +360,7 @@ TEST_F(EyeSpyStagesPlay, FirstVisitHelpHoldsTheSceneOnce)
     EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsNormal));
 
     // Fader command 163 again: the help has been shown, so nothing is held.
-    m_app->executeFaderCommand(FaderCommandFirstEyeSpyVisit);
+    m_app->executeFaderCommand(FaderCommandEyeSpyFirstVisit);
     EXPECT_TRUE(m_area->hasFlags(FlagUpdate));
     EXPECT_TRUE(allButtonsIn(*m_area, EyeSpyButtonsNormal));
 }

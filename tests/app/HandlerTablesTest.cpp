@@ -43,8 +43,11 @@ TEST(HandlerTables, FaderCommandsReachTheirScreensAndStages)
         { FaderCommandStageComplete, true, Startup, 0 },
         // Setting sail finishes the stage.
         { FaderCommandStartHomecoming, true, Startup, 1 },
+        // The main menu entered again and the first eye spy visit need their screens.
+        { 162, true, Startup, 0 },
+        { 163, true, Startup, 0 },
         { 0, false, Startup, 0 },
-        { 162, false, Startup, 0 },
+        { 164, false, Startup, 0 },
         { -1, false, Startup, 0 },
     };
     for (const Case& c : cases) {
@@ -73,8 +76,10 @@ TEST(HandlerTables, SequenceStepsRunFromTheStepCode)
         { 15, true, Startup },
         { 20, true, Startup },
         { 22, true, MainMenu },
-        { 28, false, Startup },
-        { 34, false, Startup },
+        // The tutorials' and the options' steps without their dialogs change no screen.
+        { 28, true, Startup },
+        { 34, true, Startup },
+        { 38, false, Startup },
     };
     for (const Case& c : cases) {
         Application app;
@@ -92,7 +97,7 @@ TEST(HandlerTables, SequenceStepsRunFromTheStepCode)
 
 TEST(HandlerTables, CommandsWithoutHandlersDoNothing)
 {
-    for (int command : { 0, 1, 99, 253, 254, -1 }) {
+    for (int command : { 0, 7, 99, 254, -1 }) {
         Application app;
         EXPECT_FALSE(CommandTable::run(app, command)) << command;
         app.executeCommand(command);

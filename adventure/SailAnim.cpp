@@ -48,19 +48,14 @@ bool SailAnim::isKindOf(ElementKind kind) const
 Image* SailAnim::ship()
 {
     if (!m_ship) {
-        Widget* child = childAt(1);
-        if (child && child->isKindOf(Image::Kind))
-            m_ship = static_cast<Image*>(child);
+        m_ship = kindCast<Image>(childAt(1));
     }
     return m_ship;
 }
 
 Label* SailAnim::labelChild(int32_t index) const
 {
-    Widget* child = childAt(index);
-    if (!child || !child->isKindOf(Label::Kind))
-        return nullptr;
-    return static_cast<Label*>(child);
+    return kindCast<Label>(childAt(index));
 }
 
 void SailAnim::prepare()

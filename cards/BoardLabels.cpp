@@ -28,7 +28,7 @@ namespace {
 
     Container* asContainer(Element* element)
     {
-        return element && element->isKindOf(Container::Kind) ? static_cast<Container*>(element) : nullptr;
+        return kindCast<Container>(element);
     }
 
 }

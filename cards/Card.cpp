@@ -135,8 +135,8 @@ bool Card::isKindOf(ElementKind kind) const
 CardBoard* Card::findBoard() const
 {
     for (Element* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (ancestor->isKindOf(CardBoard::Kind))
-            return static_cast<CardBoard*>(ancestor);
+        if (auto* board = kindCast<CardBoard>(ancestor))
+            return board;
     }
     return nullptr;
 }
@@ -485,8 +485,8 @@ void Card::onRectChanged(int32_t, int32_t, int32_t, int32_t)
             board->handleEvent(motion);
         }
     }
-    if (parent() && parent()->isKindOf(CardBoard::Kind))
-        static_cast<CardBoard*>(parent())->requestRefresh();
+    if (auto* board = kindCast<CardBoard>(parent()))
+        board->requestRefresh();
 }
 
 void Card::update(float dt)
@@ -663,8 +663,8 @@ void Card::finishShake()
         // The source card is gone; the double stays still where it is, owned by its parent.
         return;
     }
-    if (auto* p = parent(); p && p->isKindOf(Container::Kind))
-        static_cast<Container*>(p)->remove(this);
+    if (auto* container = kindCast<Container>(parent()))
+        container->remove(this);
     source->m_partner = nullptr;
     source->m_notShaking = true;
     source->setAlpha(1.0f);

@@ -392,10 +392,9 @@ void CardBoard::stepKeyFlight()
 
 Widget* CardBoard::sibling(int places) const
 {
-    Element* p = parent();
-    if (!p || !p->isKindOf(Container::Kind))
+    auto* container = kindCast<Container>(parent());
+    if (!container)
         return nullptr;
-    auto* container = static_cast<Container*>(p);
     int index = container->indexOf(this);
     return index < 0 ? nullptr : container->childAt(index + places);
 }
@@ -407,12 +406,9 @@ void CardBoard::findSiblings()
     if (!parent())
         return;
     m_siblingsFound = true;
-    auto asLabel = [](Widget* widget) {
-        return widget && widget->isKindOf(Label::Kind) ? static_cast<Label*>(widget) : nullptr;
-    };
-    m_labels.attach(asLabel(sibling(1)), asLabel(sibling(2)), asLabel(sibling(4)), asLabel(sibling(5)));
-    Widget* image = sibling(3);
-    m_keyFlight.setImage(image && image->isKindOf(Image::Kind) ? static_cast<Image*>(image) : nullptr);
+    m_labels.attach(kindCast<Label>(sibling(1)), kindCast<Label>(sibling(2)), kindCast<Label>(sibling(4)),
+        kindCast<Label>(sibling(5)));
+    m_keyFlight.setImage(kindCast<Image>(sibling(3)));
 }
 
 void CardBoard::showScoreLabel(int32_t x, int32_t y, const std::string& text)

@@ -29,18 +29,19 @@ namespace {
     {
         std::vector<Card*> candidates;
         for (int32_t i = board.count() - 1; i >= 0; --i) {
-            Widget* child = board.childAt(i);
-            if (child->isKindOf(Card::Kind) && !CardBoard::isCoveredByCards(board, *static_cast<Card*>(child)))
-                candidates.push_back(static_cast<Card*>(child));
+            auto* card = kindCast<Card>(board.childAt(i));
+            if (card && !CardBoard::isCoveredByCards(board, *card))
+                candidates.push_back(card);
         }
         if (CardPile* pile = board.pile()) {
             for (int s = 0; s < CardPile::StackCount; ++s) {
                 const std::vector<Widget*>& stack = pile->stack(s).children();
                 auto top = std::find_if(stack.rbegin(), stack.rend(), [](Widget* w) {
-                    return w->isKindOf(Card::Kind) && static_cast<Card*>(w)->orientation() == Orientation::FaceUp;
+                    auto* card = kindCast<Card>(w);
+                    return card && card->orientation() == Orientation::FaceUp;
                 });
                 if (top != stack.rend())
-                    candidates.push_back(static_cast<Card*>(*top));
+                    candidates.push_back(kindCast<Card>(*top));
             }
         }
         return candidates;
@@ -159,8 +160,8 @@ void HintButton::endShownShakes()
     std::vector<Card*> live = m_board->allCards();
     if (UndoBox* box = m_board->undoBox()) {
         for (Widget* child : box->children()) {
-            if (child->isKindOf(Card::Kind))
-                live.push_back(static_cast<Card*>(child));
+            if (auto* card = kindCast<Card>(child))
+                live.push_back(card);
         }
     }
     for (Card* card : m_shown) {

@@ -64,8 +64,8 @@ void UndoBox::setCardSet(CardSet* set)
 {
     m_cardSet = set;
     for (Widget* child : children()) {
-        if (child->isKindOf(Card::Kind))
-            static_cast<Card*>(child)->setCardSet(set);
+        if (auto* card = kindCast<Card>(child))
+            card->setCardSet(set);
     }
     layout();
 }
@@ -139,8 +139,8 @@ void UndoBox::onRectChanged(int32_t, int32_t, int32_t, int32_t)
 void UndoBox::takeIn(Card& card)
 {
     Rect world = worldBounds(card);
-    if (auto* p = card.parent(); p && p->isKindOf(Container::Kind))
-        static_cast<Container*>(p)->remove(&card);
+    if (auto* container = kindCast<Container>(card.parent()))
+        container->remove(&card);
     card.setHoverCheck(false);
     Rect boxWorld = worldBounds(*this);
     card.setRect(world.x - boxWorld.x, world.y - boxWorld.y, card.width(), card.height(), Notify::No);
@@ -154,8 +154,7 @@ void UndoBox::recordMatch(CardBoard* board, Card* selected, Card* pressed)
         return;
     m_board = board;
     auto parentOf = [](Card& card) -> Container* {
-        Element* p = card.parent();
-        return p && p->isKindOf(Container::Kind) ? static_cast<Container*>(p) : nullptr;
+        return kindCast<Container>(card.parent());
     };
     // Only the board keeps places by index; pile cards go back on top of their stack.
     auto boardIndexOf = [&](Card& card) {
@@ -167,16 +166,16 @@ void UndoBox::recordMatch(CardBoard* board, Card* selected, Card* pressed)
     if (selected->category() == CardCategory::Joker) {
         std::vector<Card*> cards;
         for (Widget* child : board->children()) {
-            if (child != pressed && child->isKindOf(Card::Kind) && !static_cast<Card*>(child)->isSpecial()
-                && static_cast<Card*>(child)->value() == pressed->value())
-                cards.push_back(static_cast<Card*>(child));
+            auto* card = kindCast<Card>(child);
+            if (card && card != pressed && !card->isSpecial() && card->value() == pressed->value())
+                cards.push_back(card);
         }
         if (CardPile* pile = board->pile()) {
             for (int i = 0; i < CardPile::StackCount; ++i) {
                 for (Widget* child : pile->stack(i).children()) {
-                    if (child != pressed && child->isKindOf(Card::Kind)
-                        && static_cast<Card*>(child)->value() == pressed->value())
-                        cards.push_back(static_cast<Card*>(child));
+                    auto* card = kindCast<Card>(child);
+                    if (card && card != pressed && card->value() == pressed->value())
+                        cards.push_back(card);
                 }
             }
         }

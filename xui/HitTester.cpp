@@ -39,12 +39,12 @@ Widget* HitTester::dispatch(Element* element, int32_t x, int32_t y, int32_t dept
 
 Widget* HitTester::dispatchByKind(Element& element, int32_t x, int32_t y, int32_t depth)
 {
-    if (element.isKindOf(Container::Kind))
-        return visitContainer(static_cast<Container&>(element), x, y, depth);
-    if (element.isKindOf(Widget::Kind))
-        return testWidget(static_cast<Widget&>(element), x, y);
-    if (element.isKindOf(Group::Kind))
-        return visitGroup(static_cast<Group&>(element), x, y, depth);
+    if (auto* container = kindCast<Container>(&element))
+        return visitContainer(*container, x, y, depth);
+    if (auto* widget = kindCast<Widget>(&element))
+        return testWidget(*widget, x, y);
+    if (auto* group = kindCast<Group>(&element))
+        return visitGroup(*group, x, y, depth);
     return nullptr;
 }
 

@@ -138,8 +138,8 @@ protected:
     {
         std::vector<Card*> cards;
         for (Widget* child : m_board->children()) {
-            if (child->isKindOf(Card::Kind))
-                cards.push_back(static_cast<Card*>(child));
+            if (auto* card = kindCast<Card>(child))
+                cards.push_back(card);
         }
         return cards;
     }

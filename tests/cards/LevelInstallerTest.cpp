@@ -36,8 +36,8 @@ std::vector<Card*> boardCards(CardBoard& board)
 {
     std::vector<Card*> cards;
     for (Widget* child : board.children()) {
-        if (child->isKindOf(Card::Kind))
-            cards.push_back(static_cast<Card*>(child));
+        if (auto* card = kindCast<Card>(child))
+            cards.push_back(card);
     }
     return cards;
 }

@@ -144,8 +144,9 @@ TEST(XuiLoader, ButtonWithOnlyAnId)
     ASSERT_TRUE(document);
     ASSERT_EQ(document->count(), 1);
     Element* item = document->itemAt(0);
-    ASSERT_TRUE(item->isKindOf(3));
-    EXPECT_EQ(static_cast<Widget*>(item)->rect(), (Rect { 0, 0, 0, 0 }));
+    auto* button = kindCast<FakeButton>(item);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->rect(), (Rect { 0, 0, 0, 0 }));
     EXPECT_EQ(item->parent(), document.get());
     EXPECT_EQ(item->flags(), 15u);
 }

@@ -64,8 +64,8 @@ bool LevelModel::fromBoard(CardBoard& board, LevelModel& model, std::string& pro
     model = {};
     std::vector<Card*> boardCards;
     for (Widget* child : board.children()) {
-        if (child->isKindOf(Card::Kind))
-            boardCards.push_back(static_cast<Card*>(child));
+        if (auto* card = kindCast<Card>(child))
+            boardCards.push_back(card);
     }
     std::vector<OrientedBox> boxes;
     for (Card* card : boardCards) {
@@ -109,9 +109,9 @@ bool LevelModel::fromBoard(CardBoard& board, LevelModel& model, std::string& pro
         model.hasPile = true;
         for (int s = 0; s < CardPile::StackCount; ++s) {
             for (Widget* child : pile->stack(s).children()) {
-                if (!child->isKindOf(Card::Kind))
+                auto* card = kindCast<Card>(child);
+                if (!card)
                     continue;
-                auto* card = static_cast<Card*>(child);
                 model.pile[static_cast<size_t>(s)].push_back(static_cast<int>(model.cards.size()));
                 model.cards.push_back({ card->value(), card->category() });
             }

@@ -179,8 +179,8 @@ bool LevelReplay::settle(int cap)
 bool LevelReplay::settleOpening()
 {
     for (Widget* child : m_board->children()) {
-        if (child->isKindOf(Card::Kind))
-            static_cast<Card*>(child)->setHoverCheck(true);
+        if (auto* card = kindCast<Card>(child))
+            card->setHoverCheck(true);
     }
     m_board->requestRefresh();
     const bool done = settle(kMoveFrameCap);
@@ -316,7 +316,7 @@ LevelReplay::Outcome LevelReplay::play(
     }
     const size_t last = moves.empty() ? 0 : moves.size() - 1;
     for (Widget* child : m_board->children()) {
-        if (child->isKindOf(Card::Kind) && !static_cast<Card*>(child)->isSpecial())
+        if (auto* card = kindCast<Card>(child); card && !card->isSpecial())
             return fail(last, "a playing card is left on the board after the last move");
     }
     for (int n = 0; n < kEndFrameCap && m_host.completed == 0; ++n)

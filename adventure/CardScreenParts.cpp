@@ -18,7 +18,7 @@ namespace {
         return kindCast<T>(container.childAt(index));
     }
 
-    constexpr uint32_t kHeldFlags = FlagUpdate | FlagEvents;
+    constexpr uint32_t HeldFlags = FlagUpdate | FlagEvents;
 
 }
 
@@ -54,7 +54,7 @@ void CardScreenParts::holdLayoutChildren() const
         return;
     for (Widget* child : layout->children()) {
         if (child != background)
-            child->clearFlags(kHeldFlags);
+            child->clearFlags(HeldFlags);
     }
 }
 
@@ -64,7 +64,7 @@ void CardScreenParts::releaseLayoutChildren() const
         return;
     for (Widget* child : layout->children()) {
         if (child != background)
-            child->setFlags(kHeldFlags, true);
+            child->setFlags(HeldFlags, true);
     }
 }
 

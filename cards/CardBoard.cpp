@@ -26,8 +26,8 @@ namespace quillory {
 namespace {
 
     // The sounds that stop whenever a special card is used, let go or undone.
-    constexpr int kSpecialSounds[] = { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet };
-    constexpr int kClearancePoints = 10000;
+    constexpr int SpecialSounds[] = { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet };
+    constexpr int ClearancePoints = 10000;
 
     // The sound a selected special card plays until it is used or let go; -1 for the others.
     int specialSound(CardCategory category)
@@ -78,13 +78,13 @@ bool CardBoard::isKindOf(ElementKind kind) const
 
 void CardBoard::stopSpecialSounds()
 {
-    for (int slot : kSpecialSounds)
+    for (int slot : SpecialSounds)
         m_sounds.stop(slot);
 }
 
 void CardBoard::pauseSpecialSounds()
 {
-    for (int slot : kSpecialSounds)
+    for (int slot : SpecialSounds)
         m_sounds.pause(slot);
 }
 
@@ -344,7 +344,7 @@ void CardBoard::performMatch(MatchKind kind, Card& selected, Card& pressed, int3
     if (withPile && cleared) {
         showEndMessages();
         if (m_score)
-            m_score->addToScore(kClearancePoints);
+            m_score->addToScore(ClearancePoints);
         play(BoardSound::Bonus);
     }
     m_settleTimer = 0.1f;

@@ -15,10 +15,10 @@ namespace quillory {
 namespace {
 
     // The hint's shake: two swings, a 2-pixel step every 0.01 seconds.
-    constexpr int kShakeRepeats = 2;
-    constexpr float kShakeInterval = 0.01f;
+    constexpr int ShakeRepeats = 2;
+    constexpr float ShakeInterval = 0.01f;
     // Where the penalty text floats up, below the board.
-    constexpr int kPenaltyLabelY = 540;
+    constexpr int PenaltyLabelY = 540;
 
     // The groups of free special cards, by the kind of card a hint shows together.
     enum SpecialGroup { KeyGroup = 0, JokerGroup = 1, MagnetGroup = 2, SpecialGroupCount = 3 };
@@ -70,7 +70,7 @@ void HintButton::onClick()
         return;
     if (Score* score = m_board->score())
         score->setScore(std::max(0, score->score() - Penalty));
-    m_board->showScoreLabel(x(), kPenaltyLabelY, " - 500");
+    m_board->showScoreLabel(x(), PenaltyLabelY, " - 500");
     showHint();
 }
 
@@ -144,7 +144,7 @@ void HintButton::showHint()
     for (Card* card : hint) {
         if (card->state() == CardState::Selected)
             m_board->deselect();
-        card->shake(kShakeRepeats, kShakeInterval);
+        card->shake(ShakeRepeats, ShakeInterval);
         shaking = shaking || card->partner() != nullptr;
         m_shown.push_back(card);
     }

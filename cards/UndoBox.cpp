@@ -14,8 +14,8 @@ namespace quillory {
 
 namespace {
 
-    constexpr int kFlyInSteps = 10;
-    constexpr int kFlyBackSteps = 8;
+    constexpr int FlyInSteps = 10;
+    constexpr int FlyBackSteps = 8;
 
     void applyUndoBoxAttributes(AttributeContext& a)
     {
@@ -285,12 +285,12 @@ void UndoBox::flyIn(BoxMove& move)
             m_board->notifyLockOpened();
     }
     int trailing = b.step - 1;
-    bool arrived = stepToward(*a.card, a.step, kFlyInSteps, a.targetX, a.targetY, a.targetRotation);
-    arrived = stepToward(*b.card, b.step, kFlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
+    bool arrived = stepToward(*a.card, a.step, FlyInSteps, a.targetX, a.targetY, a.targetRotation);
+    arrived = stepToward(*b.card, b.step, FlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
     if (a.card->category() == CardCategory::Joker) {
         for (Extra& extra : b.extras) {
             int step = trailing;
-            arrived = stepToward(*extra.card, step, kFlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
+            arrived = stepToward(*extra.card, step, FlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
         }
     }
     if (arrived)
@@ -452,13 +452,13 @@ void UndoBox::flyBack(BoxMove& move)
     bool arrived = true;
     for (HistoryEntry* entry : { &a, &b }) {
         Rect target = placeInBox(entry->parent, entry->origin);
-        arrived = stepToward(*entry->card, entry->step, kFlyBackSteps, target.x, target.y, entry->rotation) && arrived;
+        arrived = stepToward(*entry->card, entry->step, FlyBackSteps, target.x, target.y, entry->rotation) && arrived;
     }
     if (a.card->category() == CardCategory::Joker) {
         for (Extra& extra : b.extras) {
             int step = trailing;
             Rect target = placeInBox(extra.parent, extra.origin);
-            arrived = stepToward(*extra.card, step, kFlyBackSteps, target.x, target.y, extra.rotation) && arrived;
+            arrived = stepToward(*extra.card, step, FlyBackSteps, target.x, target.y, extra.rotation) && arrived;
         }
     }
     if (arrived)

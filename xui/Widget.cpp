@@ -10,7 +10,7 @@ namespace quillory {
 namespace {
 
     // The cursor is redrawn every frame; tracing it would bury everything else.
-    constexpr ElementKind kUntracedKind = 11;
+    constexpr ElementKind UntracedKind = 11;
 
 }
 
@@ -145,7 +145,7 @@ void Widget::invalidate(const Rect& area)
     Rect part = m_rect.intersection(area);
     if (part.isEmpty())
         return;
-    bool trace = kind() != kUntracedKind && DiagnosticLog::isActive();
+    bool trace = kind() != UntracedKind && DiagnosticLog::isActive();
     Document* doc = findDocument();
     if (!doc) {
         if (trace) {

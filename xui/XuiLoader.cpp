@@ -12,7 +12,7 @@ namespace {
 
     // Deeper nesting than any screen needs; a document beyond it is treated as broken, so
     // that building, searching and destroying its tree cannot exhaust the stack.
-    constexpr size_t kMaxOpenTags = 512;
+    constexpr size_t MaxOpenTags = 512;
 
     void XMLCALL onStart(void* userData, const XML_Char* name, const XML_Char** attributes)
     {
@@ -89,7 +89,7 @@ std::unique_ptr<Document> XuiLoader::parse(const uint8_t* data, size_t size)
         parser,
         [](void* user, const XML_Char* name, const XML_Char** attributes) {
             auto* ctx = static_cast<ParserContext*>(user);
-            if (++ctx->depth > kMaxOpenTags) {
+            if (++ctx->depth > MaxOpenTags) {
                 ctx->tooDeep = true;
                 XML_StopParser(ctx->parser, XML_FALSE);
                 return;

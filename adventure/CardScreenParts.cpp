@@ -15,11 +15,10 @@ namespace {
     template <class T>
     T* childAs(const Container& container, int32_t index)
     {
-        Widget* child = container.childAt(index);
-        return child && child->isKindOf(T::Kind) ? static_cast<T*>(child) : nullptr;
+        return kindCast<T>(container.childAt(index));
     }
 
-    constexpr uint32_t kHeldFlags = FlagUpdate | FlagEvents;
+    constexpr uint32_t HeldFlags = FlagUpdate | FlagEvents;
 
 }
 
@@ -33,18 +32,18 @@ CardScreenParts CardScreenParts::find(const Container& area)
     if (!parts.background)
         return parts;
     for (Widget* child : parts.layout->children()) {
-        if (child->isKindOf(CardBoard::Kind)) {
-            parts.board = static_cast<CardBoard*>(child);
+        if (auto* board = kindCast<CardBoard>(child)) {
+            parts.board = board;
             break;
         }
     }
     if (!parts.board)
         return parts;
     for (Widget* child : parts.board->children()) {
-        if (child->isKindOf(CardPile::Kind))
-            parts.pile = static_cast<CardPile*>(child);
-        else if (child->isKindOf(UndoBox::Kind))
-            parts.undoBox = static_cast<UndoBox*>(child);
+        if (auto* pile = kindCast<CardPile>(child))
+            parts.pile = pile;
+        else if (auto* undoBox = kindCast<UndoBox>(child))
+            parts.undoBox = undoBox;
     }
     return parts;
 }
@@ -55,7 +54,7 @@ void CardScreenParts::holdLayoutChildren() const
         return;
     for (Widget* child : layout->children()) {
         if (child != background)
-            child->clearFlags(kHeldFlags);
+            child->clearFlags(HeldFlags);
     }
 }
 
@@ -65,7 +64,7 @@ void CardScreenParts::releaseLayoutChildren() const
         return;
     for (Widget* child : layout->children()) {
         if (child != background)
-            child->setFlags(kHeldFlags, true);
+            child->setFlags(HeldFlags, true);
     }
 }
 
@@ -86,8 +85,8 @@ std::vector<Card*> CardScreenParts::boardCards() const
     if (!board)
         return cards;
     for (Widget* child : board->children()) {
-        if (child->isKindOf(Card::Kind))
-            cards.push_back(static_cast<Card*>(child));
+        if (auto* card = kindCast<Card>(child))
+            cards.push_back(card);
     }
     return cards;
 }

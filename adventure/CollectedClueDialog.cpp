@@ -43,11 +43,12 @@ void CollectedClueDialog::setContent(Widget* content)
 {
     GameDialog::setContent(content);
     m_label = nullptr;
-    if (!content || !content->isKindOf(Container::Kind))
+    auto* container = kindCast<Container>(content);
+    if (!container)
         return;
-    for (Widget* child : static_cast<Container*>(content)->children()) {
-        if (child->isKindOf(Label::Kind))
-            m_label = static_cast<Label*>(child);
+    for (Widget* child : container->children()) {
+        if (auto* label = kindCast<Label>(child))
+            m_label = label;
     }
 }
 

@@ -35,10 +35,10 @@ bool Environments::isKindOf(ElementKind kind) const
 void Environments::select(int32_t index)
 {
     m_selected = index;
-    Element* child = itemAt(index);
-    if (!child || !child->isKindOf(Environment::Kind))
+    const Environment* found = kindCast<Environment>(itemAt(index));
+    if (!found)
         return;
-    const auto& environment = *static_cast<Environment*>(child);
+    const auto& environment = *found;
     if (m_backImage)
         m_backImage->setTexture(environment.texture(Environment::BackSlot));
     if (m_plateImage)

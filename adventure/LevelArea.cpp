@@ -11,7 +11,7 @@ namespace quillory {
 
 namespace {
 
-    constexpr float kWaitBeforeTableFade = 0.7f;
+    constexpr float WaitBeforeTableFade = 0.7f;
 
     void applyLevelAreaAttributes(AttributeContext& a)
     {
@@ -56,7 +56,7 @@ void LevelArea::startOpening()
         return;
     m_opening.begin(m_work);
     m_state = LevelAreaState::WaitThenFadeInTable;
-    m_work.timer.start(kWaitBeforeTableFade);
+    m_work.timer.start(WaitBeforeTableFade);
 }
 
 void LevelArea::startShuffle()

@@ -73,7 +73,7 @@ public:
     const SequenceTimer& timer() const { return m_work.timer; }
 
 private:
-    static constexpr const char* kSoundAttributes[LevelAreaSound::Count] = {
+    static constexpr const char* SoundAttributes[LevelAreaSound::Count] = {
         "cardloadsfx",
         "cardsturnoversfx",
     };
@@ -85,7 +85,7 @@ private:
     SequenceWork m_work;
     OpeningSequence m_opening;
     ShuffleSequence m_shuffle;
-    SoundSlots m_sounds { kSoundAttributes };
+    SoundSlots m_sounds { SoundAttributes };
     CardGameHost* m_application { nullptr };
 };
 

@@ -48,10 +48,7 @@ bool Map::isKindOf(ElementKind kind) const
 
 Image* Map::imageChild(int32_t index) const
 {
-    Widget* child = childAt(index);
-    if (!child || !child->isKindOf(Image::Kind))
-        return nullptr;
-    return static_cast<Image*>(child);
+    return kindCast<Image>(childAt(index));
 }
 
 Image* Map::marker()

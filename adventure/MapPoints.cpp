@@ -10,7 +10,7 @@ namespace {
 
     // One point per stage 0 to 74; the route wanders off the picture's top and left
     // edges in places, which is why some points are negative.
-    constexpr std::array<MapPoint, MapPathLength> kPath { {
+    constexpr std::array<MapPoint, MapPathLength> Path { {
         { 175, 446 }, { 146, 439 }, { 117, 429 }, { 117, 429 }, { 33, 372 },
         { 12, 345 }, { -3, 314 }, { -12, 282 }, { -14, 246 }, { -14, 246 },
         { 45, 186 }, { 67, 183 }, { 90, 185 }, { 112, 189 }, { 133, 197 },
@@ -33,7 +33,7 @@ namespace {
         MapPoint point;
     };
 
-    constexpr std::array<EyeSpyPoint, 12> kEyeSpyPoints { {
+    constexpr std::array<EyeSpyPoint, 12> EyeSpyPoints { {
         { 3, { 85, 416 } }, { 9, { 12, 214 } }, { 15, { 177, 223 } }, { 21, { 280, 106 } },
         { 27, { 168, 59 } }, { 33, { 284, 12 } }, { 39, { 435, 19 } }, { 45, { 596, 4 } },
         { 52, { 694, 146 } }, { 59, { 461, 124 } }, { 66, { 353, 213 } }, { 74, { 537, 231 } },
@@ -45,14 +45,14 @@ MapPoint pathPoint(int32_t stage)
 {
     if (stage < 0 || stage >= MapPathLength)
         return {};
-    return kPath[static_cast<size_t>(stage)];
+    return Path[static_cast<size_t>(stage)];
 }
 
 MapPoint stagePoint(int32_t stage)
 {
     switch (stageKind(stage)) {
     case StageKind::BeforeStartStage:
-        return kPath[0];
+        return Path[0];
     case StageKind::CardBoardStage:
         return pathPoint(stage);
     case StageKind::EyeSpyStage:
@@ -64,7 +64,7 @@ MapPoint stagePoint(int32_t stage)
 
 MapPoint eyeSpyMarkerPoint(int32_t stage)
 {
-    for (const auto& entry : kEyeSpyPoints) {
+    for (const auto& entry : EyeSpyPoints) {
         if (entry.stage == stage)
             return entry.point;
     }

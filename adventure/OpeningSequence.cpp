@@ -15,15 +15,15 @@ namespace quillory {
 namespace {
 
     // The table picture fades in over this time; the cards come once it is mostly there.
-    constexpr float kTableFadeSeconds = 0.4f;
-    constexpr float kTableAlphaForCards = 0.8f;
-    constexpr float kPileFadeSeconds = 1.0f;
-    constexpr float kWaitBeforeDeal = 0.5f;
-    constexpr float kWaitAfterTurningUp = 0.1f;
-    constexpr float kWaitAfterStockDeal = 0.8f;
+    constexpr float TableFadeSeconds = 0.4f;
+    constexpr float TableAlphaForCards = 0.8f;
+    constexpr float PileFadeSeconds = 1.0f;
+    constexpr float WaitBeforeDeal = 0.5f;
+    constexpr float WaitAfterTurningUp = 0.1f;
+    constexpr float WaitAfterStockDeal = 0.8f;
     // The cards gather around the middle of the canvas.
-    constexpr int32_t kCanvasMiddleX = 400;
-    constexpr int32_t kCanvasMiddleY = 300;
+    constexpr int32_t CanvasMiddleX = 400;
+    constexpr int32_t CanvasMiddleY = 300;
 
     int32_t between(int32_t from, int32_t to, float t)
     {
@@ -69,7 +69,7 @@ LevelAreaState OpeningSequence::step(LevelAreaState state, float dt, SequenceWor
         return spread(dt, work);
     case S::ShowPileAndUndoBox:
         showPileAndUndoBox(work);
-        work.timer.start(kWaitBeforeDeal);
+        work.timer.start(WaitBeforeDeal);
         return S::DealWhenReady;
     case S::DealWhenReady:
         if (!work.timer.done())
@@ -79,14 +79,14 @@ LevelAreaState OpeningSequence::step(LevelAreaState state, float dt, SequenceWor
     case S::TurnFreeCardsUp:
         if (!work.turnNextCard(Orientation::FaceUp, TurnOrder::FirstToLast))
             return state;
-        work.timer.start(kWaitAfterTurningUp);
+        work.timer.start(WaitAfterTurningUp);
         return S::WaitAfterTurningUp;
     case S::WaitAfterTurningUp:
         return work.timer.done() ? S::DealStock : state;
     case S::DealStock:
         if (work.parts.pile)
             work.parts.pile->deal();
-        work.timer.start(kWaitAfterStockDeal);
+        work.timer.start(WaitAfterStockDeal);
         return S::WaitAfterStockDeal;
     case S::WaitAfterStockDeal:
         return work.timer.done() ? S::GiveBoardToPlayer : state;
@@ -103,10 +103,10 @@ LevelAreaState OpeningSequence::fadeInTable(SequenceWork& work)
     // The wait is over (a finished timer stays done), so this runs on every update until
     // the table picture is bright enough.
     Image& table = *work.parts.background;
-    if (table.alpha() >= kTableAlphaForCards)
+    if (table.alpha() >= TableAlphaForCards)
         return LevelAreaState::GatherCards;
     if (!table.fading())
-        table.fadeTo(1.0f, kTableFadeSeconds);
+        table.fadeTo(1.0f, TableFadeSeconds);
     return LevelAreaState::WaitThenFadeInTable;
 }
 
@@ -115,8 +115,8 @@ void OpeningSequence::gather(SequenceWork& work, Sfx* loadSound)
     CardBoard& board = *work.parts.board;
     const std::vector<Card*> cards = work.parts.boardCards();
     Widget::Size size = cards.empty() ? Widget::Size {} : cards.front()->size();
-    m_gatherX = kCanvasMiddleX - size.w / 2;
-    m_gatherY = kCanvasMiddleY - size.h / 2;
+    m_gatherX = CanvasMiddleX - size.w / 2;
+    m_gatherY = CanvasMiddleY - size.h / 2;
     m_homePositions.clear();
     for (Card* card : cards) {
         m_homePositions[card] = card->rect();
@@ -151,12 +151,12 @@ void OpeningSequence::showPileAndUndoBox(SequenceWork& work)
     if (parts.pile) {
         parts.pile->recycle();
         parts.pile->setAlpha(0.0f);
-        parts.pile->fadeTo(1.0f, kPileFadeSeconds);
+        parts.pile->fadeTo(1.0f, PileFadeSeconds);
         parts.pile->setFlags(FlagUpdate | FlagRender, true);
     }
     if (parts.undoBox) {
         parts.undoBox->setAlpha(0.0f);
-        parts.undoBox->fadeTo(1.0f, kPileFadeSeconds);
+        parts.undoBox->fadeTo(1.0f, PileFadeSeconds);
         parts.undoBox->setFlags(FlagUpdate | FlagRender, true);
     }
     // The opening turns the free cards itself; the board must not do it for them.

@@ -21,7 +21,7 @@ namespace {
     }
 
     enum LabelSlot { TitleFirst = 0, TitleSecond = 1, ClosingFirst = 2, ClosingSecond = 3 };
-    constexpr int32_t kLabelChildren[4] = { 3, 4, 6, 7 };
+    constexpr int32_t LabelChildren[4] = { 3, 4, 6, 7 };
 
     // One axis of a leg: the whole pixels still to go, shared out over the frames left.
     float stepTowards(float position, float end, int32_t stepsLeft)
@@ -48,19 +48,14 @@ bool SailAnim::isKindOf(ElementKind kind) const
 Image* SailAnim::ship()
 {
     if (!m_ship) {
-        Widget* child = childAt(1);
-        if (child && child->isKindOf(Image::Kind))
-            m_ship = static_cast<Image*>(child);
+        m_ship = kindCast<Image>(childAt(1));
     }
     return m_ship;
 }
 
 Label* SailAnim::labelChild(int32_t index) const
 {
-    Widget* child = childAt(index);
-    if (!child || !child->isKindOf(Label::Kind))
-        return nullptr;
-    return static_cast<Label*>(child);
+    return kindCast<Label>(childAt(index));
 }
 
 void SailAnim::prepare()
@@ -68,7 +63,7 @@ void SailAnim::prepare()
     hideElement(ship());
     hideElement(childAt(2));
     for (size_t i = 0; i < m_labels.size(); ++i) {
-        m_labels[i] = labelChild(kLabelChildren[i]);
+        m_labels[i] = labelChild(LabelChildren[i]);
         if (m_labels[i])
             m_labels[i]->setAlpha(0.0f);
     }

@@ -35,7 +35,7 @@ public:
     static constexpr float ClosingFadeSeconds = 2.0f;
 
     using Waypoint = SailWaypoint;
-    static constexpr const std::array<Waypoint, WaypointCount>& waypoints = kSailWaypoints;
+    static constexpr const std::array<Waypoint, WaypointCount>& waypoints = SailWaypoints;
 
     SailAnim();
 

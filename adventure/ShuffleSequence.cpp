@@ -12,7 +12,7 @@ namespace quillory {
 
 namespace {
 
-    constexpr float kWaitAfterTurning = 0.25f;
+    constexpr float WaitAfterTurning = 0.25f;
 
     InputEvent pointerMotionHere()
     {
@@ -54,7 +54,7 @@ LevelAreaState ShuffleSequence::step(LevelAreaState state, SequenceWork& work, E
             parts.pile->recycle();
         if (!work.turnNextCard(Orientation::FaceDown, TurnOrder::LastToFirst))
             return state;
-        work.timer.start(kWaitAfterTurning);
+        work.timer.start(WaitAfterTurning);
         return S::WaitAfterTurningDown;
     case S::WaitAfterTurningDown:
         return work.timer.done() ? S::ShuffleValues : state;
@@ -69,7 +69,7 @@ LevelAreaState ShuffleSequence::step(LevelAreaState state, SequenceWork& work, E
             parts.pile->deal();
         if (!work.turnNextCard(Orientation::FaceUp, TurnOrder::FirstToLast))
             return state;
-        work.timer.start(kWaitAfterTurning);
+        work.timer.start(WaitAfterTurning);
         return S::WaitAfterShuffledTurn;
     case S::WaitAfterShuffledTurn:
         return work.timer.done() ? S::WaitForStockDeal : state;

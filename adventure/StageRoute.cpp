@@ -13,16 +13,16 @@ namespace {
 
     // The eye spy stages in route order, each with the scene it visits: the three scenes
     // take turns, so each is seen four times over the journey.
-    constexpr std::array<EyeSpyStop, 12> kEyeSpyStops { {
+    constexpr std::array<EyeSpyStop, 12> EyeSpyStops { {
         { 3, 1 }, { 9, 0 }, { 15, 2 }, { 21, 1 }, { 27, 0 }, { 33, 2 },
         { 39, 1 }, { 45, 0 }, { 52, 2 }, { 59, 1 }, { 66, 0 }, { 74, 2 },
     } };
 
     // The first stage of each chapter from chapter 1 on: a chapter begins right after an
     // eye spy stage.
-    constexpr std::array<int32_t, 11> kChapterStarts { 4, 10, 16, 22, 28, 34, 40, 46, 53, 60, 67 };
+    constexpr std::array<int32_t, 11> ChapterStarts { 4, 10, 16, 22, 28, 34, 40, 46, 53, 60, 67 };
 
-    const char* const kSceneFiles[] = { "ispy1.kxl", "ispy2.kxl", "ispy3.kxl" };
+    const char* const SceneFiles[] = { "ispy1.kxl", "ispy2.kxl", "ispy3.kxl" };
 
 }
 
@@ -38,7 +38,7 @@ StageKind stageKind(int32_t stage)
 int32_t chapterOf(int32_t stage)
 {
     int32_t chapter = 0;
-    for (int32_t start : kChapterStarts) {
+    for (int32_t start : ChapterStarts) {
         if (stage >= start)
             ++chapter;
     }
@@ -69,12 +69,12 @@ int32_t stageOfLevel(int32_t level)
 std::string eyeSpyFileName(int32_t stage)
 {
     const int32_t scene = eyeSpySceneNumber(stage);
-    return scene >= 0 ? kSceneFiles[scene] : std::string();
+    return scene >= 0 ? SceneFiles[scene] : std::string();
 }
 
 int32_t eyeSpySceneNumber(int32_t stage)
 {
-    for (const EyeSpyStop& stop : kEyeSpyStops) {
+    for (const EyeSpyStop& stop : EyeSpyStops) {
         if (stop.stage == stage)
             return stop.scene;
     }

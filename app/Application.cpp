@@ -55,12 +55,14 @@ namespace {
         Element* parent = element->parent();
         if (!parent)
             return true;
-        if (parent->isKindOf(Group::Kind)) {
-            static_cast<Group*>(parent)->remove(element);
+        if (auto* group = kindCast<Group>(parent)) {
+            group->remove(element);
             return true;
         }
-        if (parent->isKindOf(Container::Kind) && element->isKindOf(Widget::Kind)) {
-            static_cast<Container*>(parent)->remove(static_cast<Widget*>(element));
+        auto* container = kindCast<Container>(parent);
+        auto* widget = kindCast<Widget>(element);
+        if (container && widget) {
+            container->remove(widget);
             return true;
         }
         return false;

@@ -37,8 +37,9 @@ void CardGameAnswers::disablePlay()
              e.menuButton, e.pauseButtons[0] }) {
         // The board asks on every update while play stays locked; a button is only
         // redrawn when its state changes.
-        if (control && control->isKindOf(Button::Kind) && static_cast<Button*>(control)->state() != ButtonStateLocked)
-            static_cast<Button*>(control)->setState(ButtonStateLocked);
+        auto* button = kindCast<Button>(control);
+        if (button && button->state() != ButtonStateLocked)
+            button->setState(ButtonStateLocked);
     }
     CardBoard* board = e.cardBoard;
     if (!board)

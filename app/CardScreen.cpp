@@ -22,8 +22,8 @@ namespace {
         if (!container)
             return;
         for (Widget* child : container->children()) {
-            if (child->isKindOf(Button::Kind))
-                static_cast<Button*>(child)->setState(ButtonStateNormal);
+            if (auto* button = kindCast<Button>(child))
+                button->setState(ButtonStateNormal);
         }
     }
 
@@ -48,8 +48,8 @@ void prepareCardScreen(const EnvironmentElements& elements)
         if (!panel)
             continue;
         panel->clearFlags(FlagsVisible);
-        if (panel->isKindOf(Container::Kind))
-            resetButtons(static_cast<Container*>(panel));
+        if (auto* panelContainer = kindCast<Container>(panel))
+            resetButtons(panelContainer);
     }
     area->startOpening();
 }
@@ -59,11 +59,12 @@ void refreshHoverAt(Container* container, int32_t x, int32_t y)
     if (!container)
         return;
     for (Widget* child : container->children()) {
-        if (!child->isKindOf(Button::Kind) || !child->hasFlags(FlagsDefault))
+        auto* button = kindCast<Button>(child);
+        if (!button || !child->hasFlags(FlagsDefault))
             continue;
         const Rect area = child->getBounds(Space::World);
         if (x >= area.x && x <= area.x + area.w && y >= area.y && y <= area.y + area.h)
-            static_cast<Button*>(child)->setState(ButtonStateHovered);
+            button->setState(ButtonStateHovered);
     }
 }
 

@@ -71,7 +71,7 @@ namespace quillory {
 namespace {
 
     // "kx:container" makes a plain container; one with a panel's id becomes the overlay of the button before it.
-    const ElementClass kGameContainerClass { "kx", "container", Container::Kind, createElement<Container>,
+    const ElementClass GameContainerClass { "kx", "container", Container::Kind, createElement<Container>,
         wirePanelById };
 
 }
@@ -79,7 +79,7 @@ namespace {
 static const std::vector<const ElementClass*>& gameClassList()
 {
     static const std::vector<const ElementClass*> classes {
-        &kGameContainerClass,
+        &GameContainerClass,
 
         // Framework widgets with game tags: editbox, listbox, radiobutton, slider.
         &EditBox::elementClass,
@@ -174,7 +174,7 @@ namespace {
 
     // Runs while the program starts, before anything loads a document. This file is linked
     // as an object of its own, never from an archive, so the linker cannot drop it.
-    [[maybe_unused]] const bool kGameClassesInstalled = (installGameElementClasses(gameClassList()), true);
+    [[maybe_unused]] const bool GameClassesInstalled = (installGameElementClasses(gameClassList()), true);
 
 }
 

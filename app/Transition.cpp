@@ -88,23 +88,23 @@ bool Transition::startElement(Element* element, float from, float to, uint32_t o
     m_centred = false;
 
     Container* container = nullptr;
-    if (m_formerParent && m_formerParent->isKindOf(Group::Kind)) {
-        auto* group = static_cast<Group*>(m_formerParent);
+    Widget* movedWidget = kindCast<Widget>(element);
+    Container* formerContainer = kindCast<Container>(m_formerParent);
+    if (auto* group = kindCast<Group>(m_formerParent)) {
         m_formerIndex = group->indexOf(element);
         group->remove(element);
-    } else if (m_formerParent && m_formerParent->isKindOf(Container::Kind) && element->isKindOf(Widget::Kind)) {
-        container = static_cast<Container*>(m_formerParent);
-        auto* widget = static_cast<Widget*>(element);
-        m_formerIndex = container->indexOf(widget);
-        container->remove(widget);
+    } else if (formerContainer && movedWidget) {
+        container = formerContainer;
+        m_formerIndex = container->indexOf(movedWidget);
+        container->remove(movedWidget);
     } else {
         // A parent that holds no list the element could be taken from: the element stays
         // where it is and is drawn from there.
         m_formerParent = nullptr;
     }
 
-    if (centring == Centring::Yes && container && element->isKindOf(Widget::Kind)) {
-        auto* widget = static_cast<Widget*>(element);
+    if (centring == Centring::Yes && container && movedWidget) {
+        Widget* widget = movedWidget;
         const Rect place = container->getBounds(Space::World);
         m_centringX = place.x;
         m_centringY = place.y;
@@ -125,9 +125,8 @@ void Transition::drawElementImage()
     clearWholeSurface(m_elementImage);
     if (m_element && m_element->parent() == &m_offscreen) {
         drawWholeTree(m_offscreen, m_elementImage);
-    } else if (m_element && m_element->isKindOf(Widget::Kind)) {
+    } else if (auto* widget = kindCast<Widget>(m_element)) {
         // An element left in place is drawn alone at its place on the canvas.
-        auto* widget = static_cast<Widget*>(m_element);
         Painter painter(m_elementImage);
         painter.setClip(RectList::Canvas);
         const Rect world = widget->getBounds(Space::World);
@@ -242,16 +241,14 @@ void Transition::putElementBack()
     m_element->assignFlags(m_savedFlags);
     if (m_element->parent() == &m_offscreen)
         m_offscreen.remove(m_element);
-    if (m_formerParent && m_formerParent->isKindOf(Group::Kind)) {
-        auto* group = static_cast<Group*>(m_formerParent);
+    if (auto* group = kindCast<Group>(m_formerParent)) {
         // The list may have changed meanwhile; the element then goes to the end rather
         // than being lost.
         if (m_formerIndex >= 0 && m_formerIndex <= group->count())
             group->insertAt(m_element, m_formerIndex);
         else
             group->add(m_element);
-    } else if (m_formerParent && m_formerParent->isKindOf(Container::Kind)) {
-        auto* container = static_cast<Container*>(m_formerParent);
+    } else if (auto* container = kindCast<Container>(m_formerParent)) {
         auto* widget = static_cast<Widget*>(m_element);
         if (m_centred) {
             widget->setPosition(widget->x() - m_centringX, widget->y() - m_centringY);

@@ -18,7 +18,7 @@ namespace {
 
 // A screen of the size the game shows: a full-screen background picture, a panel of
 // pictures and buttons, and a dialog panel of 400 by 300 to fade.
-const char* kEnvironment = R"xui(<xui>
+const char* EnvironmentText = R"xui(<xui>
   <texture id="back" uri="back.bmp"/>
   <texture id="tile" uri="tile.bmp"/>
   <texture id="panel" uri="panel.bmp"/>
@@ -53,7 +53,7 @@ public:
         writePicture(m_folder / "back.bmp", 800, 600, 30, 60, 90);
         writePicture(m_folder / "tile.bmp", 64, 64, 200, 100, 50);
         writePicture(m_folder / "panel.bmp", 400, 300, 220, 210, 180);
-        std::ofstream(m_folder / "envs.kxe") << kEnvironment;
+        std::ofstream(m_folder / "envs.kxe") << EnvironmentText;
         ResourceLibrary::instance().open(m_folder.string());
         m_app.initialise();
         // The first frame draws everything; later frames start from a valid scene.

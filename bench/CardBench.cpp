@@ -201,9 +201,9 @@ public:
     {
         std::vector<Card*> free;
         for (Widget* child : m_board->children()) {
-            if (!child->isKindOf(Card::Kind))
+            auto* card = kindCast<Card>(child);
+            if (!card)
                 continue;
-            auto* card = static_cast<Card*>(child);
             if (!card->isSpecial() && card->orientation() == Orientation::FaceUp && !m_board->isCovered(*card))
                 free.push_back(card);
         }
@@ -243,8 +243,8 @@ public:
         m_pack.design->prepareTurnOverVariants();
         m_board->deal();
         for (Widget* child : m_board->children()) {
-            if (child->isKindOf(Card::Kind) && !m_board->isCovered(*static_cast<Card*>(child)))
-                static_cast<Card*>(child)->setOrientation(Orientation::FaceUp);
+            if (auto* card = kindCast<Card>(child); card && !m_board->isCovered(*card))
+                card->setOrientation(Orientation::FaceUp);
         }
         if (CardPile* pile = m_board->pile()) {
             pile->deal();

@@ -38,7 +38,7 @@ using namespace quillory;
 
 namespace {
 
-constexpr float kFrameSeconds = 0.033f;
+constexpr float FrameSeconds = 0.033f;
 
 std::string packPath()
 {
@@ -113,7 +113,7 @@ public:
         };
         FrameCost cost;
         auto start = Clock::now();
-        runUpdatePass(*m_environment, kFrameSeconds);
+        runUpdatePass(*m_environment, FrameSeconds);
         auto updated = Clock::now();
         runInvalidationPass(*m_environment);
         auto invalidated = Clock::now();
@@ -140,7 +140,7 @@ public:
             if (m_area->state() == state)
                 return true;
             if (m_area->state() == LevelAreaState::WaitThenFadeInTable) {
-                runUpdatePass(*m_environment, kFrameSeconds);
+                runUpdatePass(*m_environment, FrameSeconds);
                 runInvalidationPass(*m_environment);
                 m_environment->validate();
             } else {

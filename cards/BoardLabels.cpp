@@ -12,9 +12,9 @@ namespace quillory {
 namespace {
 
     // Floating labels keep their right edge left of this column of the canvas.
-    constexpr int kFloatingLabelRightLimit = 798;
+    constexpr int FloatingLabelRightLimit = 798;
     // How far a floating label rises each update.
-    constexpr int kFloatStep = 4;
+    constexpr int FloatStep = 4;
 
     int32_t textWidth(const Font* font, const std::string& text)
     {
@@ -28,7 +28,7 @@ namespace {
 
     Container* asContainer(Element* element)
     {
-        return element && element->isKindOf(Container::Kind) ? static_cast<Container*>(element) : nullptr;
+        return kindCast<Container>(element);
     }
 
 }
@@ -82,8 +82,8 @@ bool BoardLabels::floatCopy(Label* label, bool& pending, Element* parent)
     int32_t w = textWidth(font, label->caption());
     int32_t h = font ? font->height() : 0;
     int32_t left = label->x() - w / 2;
-    if (left + w > kFloatingLabelRightLimit)
-        left = kFloatingLabelRightLimit - w;
+    if (left + w > FloatingLabelRightLimit)
+        left = FloatingLabelRightLimit - w;
     int32_t top = label->y() - h / 4;
     auto copy = std::make_unique<Label>();
     copy->setCaption(label->caption());
@@ -104,7 +104,7 @@ void BoardLabels::advance()
     std::vector<Label*> kept;
     for (Label* label : m_floating) {
         if (label->alpha() != 0.0f) {
-            label->setPosition(label->x(), label->y() - kFloatStep);
+            label->setPosition(label->x(), label->y() - FloatStep);
             kept.push_back(label);
             continue;
         }

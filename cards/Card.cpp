@@ -17,15 +17,15 @@ namespace quillory {
 
 namespace {
 
-    constexpr ElementKind kLevelAreaKind = 133;
+    constexpr ElementKind LevelAreaKind = 133;
     // Frames of the selection and lock strips.
-    constexpr int kStripFrameWidth = 52;
-    constexpr int kStripFrameHeight = 80;
-    constexpr int kLastSelectionFrame = 5;
-    constexpr int kLastLockFrame = 17;
+    constexpr int StripFrameWidth = 52;
+    constexpr int StripFrameHeight = 80;
+    constexpr int LastSelectionFrame = 5;
+    constexpr int LastLockFrame = 17;
     // A special card's picture grows to this size while a strip frame is shown at (4, 4).
-    constexpr int kFramedWidth = 60;
-    constexpr int kFramedHeight = 88;
+    constexpr int FramedWidth = 60;
+    constexpr int FramedHeight = 88;
 
     int parseSuit(std::string_view text)
     {
@@ -97,7 +97,7 @@ namespace {
 
     Rect stripFrame(int frame)
     {
-        return { kStripFrameWidth * frame, 0, kStripFrameWidth, kStripFrameHeight };
+        return { StripFrameWidth * frame, 0, StripFrameWidth, StripFrameHeight };
     }
 
 }
@@ -135,8 +135,8 @@ bool Card::isKindOf(ElementKind kind) const
 CardBoard* Card::findBoard() const
 {
     for (Element* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (ancestor->isKindOf(CardBoard::Kind))
-            return static_cast<CardBoard*>(ancestor);
+        if (auto* board = kindCast<CardBoard>(ancestor))
+            return board;
     }
     return nullptr;
 }
@@ -274,7 +274,7 @@ void Card::fadeTo(float target, float seconds)
 
 bool Card::isUnlocked() const
 {
-    return m_category == CardCategory::Lock && m_state == CardState::Used && m_animFrame == kLastLockFrame;
+    return m_category == CardCategory::Lock && m_state == CardState::Used && m_animFrame == LastLockFrame;
 }
 
 bool Card::compose()
@@ -322,7 +322,7 @@ bool Card::compose()
         drawLayer(*texture, texture->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
     };
     auto copyFrame = [&](Surface* strip, int frame) {
-        m_cardImage.resize(kFramedWidth, kFramedHeight, ResizeMode::Crop);
+        m_cardImage.resize(FramedWidth, FramedHeight, ResizeMode::Crop);
         if (strip)
             drawLayer(*strip, stripFrame(frame), m_cardImage, 4, 4, LayerMode::Copy);
     };
@@ -494,8 +494,8 @@ void Card::onRectChanged(int32_t, int32_t, int32_t, int32_t)
             board->handleEvent(motion);
         }
     }
-    if (parent() && parent()->isKindOf(CardBoard::Kind))
-        static_cast<CardBoard*>(parent())->requestRefresh();
+    if (auto* board = kindCast<CardBoard>(parent()))
+        board->requestRefresh();
 }
 
 void Card::update(float dt)
@@ -524,7 +524,7 @@ void Card::update(float dt)
         float interval = m_category == CardCategory::Joker ? 0.0f : 0.05f;
         if (m_animTimer <= 0.0f) {
             m_animTimer = interval;
-            m_animFrame = m_animFrame >= kLastSelectionFrame ? 0 : m_animFrame + 1;
+            m_animFrame = m_animFrame >= LastSelectionFrame ? 0 : m_animFrame + 1;
             compose();
             invalidateSelf();
         } else {
@@ -535,7 +535,7 @@ void Card::update(float dt)
     if (m_state == CardState::Used && m_category == CardCategory::Lock) {
         if (m_animTimer <= 0.0f) {
             m_animTimer = 0.0f;
-            if (m_animFrame != kLastLockFrame)
+            if (m_animFrame != LastLockFrame)
                 ++m_animFrame;
             compose();
             invalidateSelf();
@@ -581,7 +581,7 @@ void Card::startShake(ShakeEnd end, int repeats, float interval)
         endShakeNow();
     Container* levelArea = nullptr;
     for (Element* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (ancestor->isKindOf(kLevelAreaKind)) {
+        if (ancestor->isKindOf(LevelAreaKind)) {
             levelArea = static_cast<Container*>(ancestor);
             break;
         }
@@ -672,8 +672,8 @@ void Card::finishShake()
         // The source card is gone; the double stays still where it is, owned by its parent.
         return;
     }
-    if (auto* p = parent(); p && p->isKindOf(Container::Kind))
-        static_cast<Container*>(p)->remove(this);
+    if (auto* container = kindCast<Container>(parent()))
+        container->remove(this);
     source->m_partner = nullptr;
     source->m_notShaking = true;
     source->setAlpha(1.0f);

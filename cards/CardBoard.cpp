@@ -26,8 +26,8 @@ namespace quillory {
 namespace {
 
     // The sounds that stop whenever a special card is used, let go or undone.
-    constexpr int kSpecialSounds[] = { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet };
-    constexpr int kClearancePoints = 10000;
+    constexpr int SpecialSounds[] = { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet };
+    constexpr int ClearancePoints = 10000;
 
     // The sound a selected special card plays until it is used or let go; -1 for the others.
     int specialSound(CardCategory category)
@@ -78,13 +78,13 @@ bool CardBoard::isKindOf(ElementKind kind) const
 
 void CardBoard::stopSpecialSounds()
 {
-    for (int slot : kSpecialSounds)
+    for (int slot : SpecialSounds)
         m_sounds.stop(slot);
 }
 
 void CardBoard::pauseSpecialSounds()
 {
-    for (int slot : kSpecialSounds)
+    for (int slot : SpecialSounds)
         m_sounds.pause(slot);
 }
 
@@ -344,7 +344,7 @@ void CardBoard::performMatch(MatchKind kind, Card& selected, Card& pressed, int3
     if (withPile && cleared) {
         showEndMessages();
         if (m_score)
-            m_score->addToScore(kClearancePoints);
+            m_score->addToScore(ClearancePoints);
         play(BoardSound::Bonus);
     }
     m_settleTimer = 0.1f;
@@ -392,10 +392,9 @@ void CardBoard::stepKeyFlight()
 
 Widget* CardBoard::sibling(int places) const
 {
-    Element* p = parent();
-    if (!p || !p->isKindOf(Container::Kind))
+    auto* container = kindCast<Container>(parent());
+    if (!container)
         return nullptr;
-    auto* container = static_cast<Container*>(p);
     int index = container->indexOf(this);
     return index < 0 ? nullptr : container->childAt(index + places);
 }
@@ -407,12 +406,9 @@ void CardBoard::findSiblings()
     if (!parent())
         return;
     m_siblingsFound = true;
-    auto asLabel = [](Widget* widget) {
-        return widget && widget->isKindOf(Label::Kind) ? static_cast<Label*>(widget) : nullptr;
-    };
-    m_labels.attach(asLabel(sibling(1)), asLabel(sibling(2)), asLabel(sibling(4)), asLabel(sibling(5)));
-    Widget* image = sibling(3);
-    m_keyFlight.setImage(image && image->isKindOf(Image::Kind) ? static_cast<Image*>(image) : nullptr);
+    m_labels.attach(kindCast<Label>(sibling(1)), kindCast<Label>(sibling(2)), kindCast<Label>(sibling(4)),
+        kindCast<Label>(sibling(5)));
+    m_keyFlight.setImage(kindCast<Image>(sibling(3)));
 }
 
 void CardBoard::showScoreLabel(int32_t x, int32_t y, const std::string& text)

@@ -176,7 +176,7 @@ private:
     Widget* sibling(int places) const;
     void findSiblings();
 
-    static constexpr const char* kSoundAttributes[BoardSound::Count] = {
+    static constexpr const char* SoundAttributes[BoardSound::Count] = {
         "cardfreesfx",
         "cardnotfreesfx",
         "undosfx",
@@ -215,7 +215,7 @@ private:
     KeyFlight m_keyFlight;
     bool m_lockOpenedLatch { false };
     bool m_busy { false };
-    SoundSlots m_sounds { kSoundAttributes };
+    SoundSlots m_sounds { SoundAttributes };
 };
 
 }

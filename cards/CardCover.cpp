@@ -13,9 +13,9 @@ bool CardCover::byCards(const Container& container, const Card& card)
         Widget* child = container.childAt(i);
         if (child == &card)
             return false;
-        if (!child || !child->isKindOf(Card::Kind))
+        auto* other = kindCast<Card>(child);
+        if (!other)
             continue;
-        auto* other = static_cast<Card*>(child);
         if (!other->rect().intersects(card.rect()))
             continue;
         if (OrientedBox::of(*other).overlaps(OrientedBox::of(card)))
@@ -27,8 +27,8 @@ bool CardCover::byCards(const Container& container, const Card& card)
 bool CardCover::covered(const Container& board, const Card& card) const
 {
     int index = 0;
-    if (card.parent() && card.parent()->isKindOf(Container::Kind))
-        index = static_cast<Container*>(card.parent())->indexOf(&card);
+    if (auto* container = kindCast<Container>(card.parent()))
+        index = container->indexOf(&card);
     OrientedBox box = OrientedBox::of(card);
     for (const Ghost& ghost : m_ghosts) {
         if (ghost.index > index && ghost.shape.overlaps(box))

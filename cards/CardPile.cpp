@@ -331,9 +331,7 @@ void CardPile::update(float dt)
     float g = m_dealTime * 2.2222223f;
     for (size_t k = 0; k < m_movingCards.size(); ++k) {
         Card* card = m_movingCards[k];
-        auto* reserve = card->parent() && card->parent()->isKindOf(Container::Kind)
-            ? static_cast<Container*>(card->parent())
-            : nullptr;
+        auto* reserve = kindCast<Container>(card->parent());
         if (!reserve)
             continue;
         int i = static_cast<int>(k) + 1;

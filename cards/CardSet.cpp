@@ -15,7 +15,7 @@ namespace {
         int slot;
     };
 
-    constexpr TextureAttribute kTextureAttributes[] = {
+    constexpr TextureAttribute TextureAttributes[] = {
         { "texback", CardSlot::Back },
         { "texfront", CardSlot::Front },
         { "texhover", CardSlot::Hover },
@@ -49,7 +49,7 @@ namespace {
     void applyCardSetAttributes(AttributeContext& a)
     {
         auto& set = static_cast<CardSet&>(a.element);
-        for (const TextureAttribute& attribute : kTextureAttributes) {
+        for (const TextureAttribute& attribute : TextureAttributes) {
             if (a.has(attribute.name))
                 set.setSlot(attribute.slot, a.texture(attribute.name));
         }
@@ -189,9 +189,9 @@ std::vector<float> CardSet::turnOverScales()
 void CardSet::prepareTurnOverVariants()
 {
     clearCache();
-    static constexpr int kTurningSlots[] = { 52, 53, 54, 55, 56, 57, 58, 59, 60, 0, 1, 2, 4, 5, 6, 7, 8, 9 };
+    static constexpr int TurningSlots[] = { 52, 53, 54, 55, 56, 57, 58, 59, 60, 0, 1, 2, 4, 5, 6, 7, 8, 9 };
     for (float scale : turnOverScales()) {
-        for (int slot : kTurningSlots)
+        for (int slot : TurningSlots)
             texture(slot, 0.0f, scale, 1.0f);
     }
 }

@@ -14,12 +14,12 @@ namespace quillory {
 
 namespace {
 
-    constexpr std::array<int, 13> kValues { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14 };
+    constexpr std::array<int, 13> Values { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14 };
 
     // Rounds of repair one stock triple may take before the fix gives up. Two equal cards
     // in a stock of three can only trade places with the third, forever; the fix then
     // leaves the rest of the stock as it is.
-    constexpr int kMaxRepairRounds = 64;
+    constexpr int MaxRepairRounds = 64;
 
     void swapValues(Card& a, Card& b)
     {
@@ -33,7 +33,7 @@ namespace {
 
     void appendSuit(std::deque<PoolEntry>& pool, int suit)
     {
-        for (int value : kValues)
+        for (int value : Values)
             pool.push_back({ value, suit });
     }
 
@@ -111,7 +111,7 @@ std::deque<PoolEntry> Dealer::fillPool(int count)
     if (rest > 0) {
         const int c = drawSuitOtherThan({ lastA, lastB });
         const int d = drawSuitOtherThan({ lastA, lastB, c });
-        std::vector<int> values(kValues.begin(), kValues.end());
+        std::vector<int> values(Values.begin(), Values.end());
         for (int pair = 0; pair < rest / 2; ++pair) {
             const int index = DealRandom::below(static_cast<int>(values.size()));
             const int value = values[static_cast<size_t>(index)];
@@ -183,7 +183,7 @@ void Dealer::fixStockOrder(const std::vector<Card*>& cards, int pileCardCount)
         Card& c = at(i);
         int rounds = 0;
         while (b.value() == a.value() || c.value() == a.value()) {
-            if (++rounds > kMaxRepairRounds)
+            if (++rounds > MaxRepairRounds)
                 return;
             if (b.value() == a.value() && !replace(b, a.value()))
                 return;

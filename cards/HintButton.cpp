@@ -15,10 +15,10 @@ namespace quillory {
 namespace {
 
     // The hint's shake: two swings, a 2-pixel step every 0.01 seconds.
-    constexpr int kShakeRepeats = 2;
-    constexpr float kShakeInterval = 0.01f;
+    constexpr int ShakeRepeats = 2;
+    constexpr float ShakeInterval = 0.01f;
     // Where the penalty text floats up, below the board.
-    constexpr int kPenaltyLabelY = 540;
+    constexpr int PenaltyLabelY = 540;
 
     // The groups of free special cards, by the kind of card a hint shows together.
     enum SpecialGroup { KeyGroup = 0, JokerGroup = 1, MagnetGroup = 2, SpecialGroupCount = 3 };
@@ -29,18 +29,19 @@ namespace {
     {
         std::vector<Card*> candidates;
         for (int32_t i = board.count() - 1; i >= 0; --i) {
-            Widget* child = board.childAt(i);
-            if (child->isKindOf(Card::Kind) && !CardBoard::isCoveredByCards(board, *static_cast<Card*>(child)))
-                candidates.push_back(static_cast<Card*>(child));
+            auto* card = kindCast<Card>(board.childAt(i));
+            if (card && !CardBoard::isCoveredByCards(board, *card))
+                candidates.push_back(card);
         }
         if (CardPile* pile = board.pile()) {
             for (int s = 0; s < CardPile::StackCount; ++s) {
                 const std::vector<Widget*>& stack = pile->stack(s).children();
                 auto top = std::find_if(stack.rbegin(), stack.rend(), [](Widget* w) {
-                    return w->isKindOf(Card::Kind) && static_cast<Card*>(w)->orientation() == Orientation::FaceUp;
+                    auto* card = kindCast<Card>(w);
+                    return card && card->orientation() == Orientation::FaceUp;
                 });
                 if (top != stack.rend())
-                    candidates.push_back(static_cast<Card*>(*top));
+                    candidates.push_back(kindCast<Card>(*top));
             }
         }
         return candidates;
@@ -69,7 +70,7 @@ void HintButton::onClick()
         return;
     if (Score* score = m_board->score())
         score->setScore(std::max(0, score->score() - Penalty));
-    m_board->showScoreLabel(x(), kPenaltyLabelY, " - 500");
+    m_board->showScoreLabel(x(), PenaltyLabelY, " - 500");
     showHint();
 }
 
@@ -143,7 +144,7 @@ void HintButton::showHint()
     for (Card* card : hint) {
         if (card->state() == CardState::Selected)
             m_board->deselect();
-        card->shake(kShakeRepeats, kShakeInterval);
+        card->shake(ShakeRepeats, ShakeInterval);
         shaking = shaking || card->partner() != nullptr;
         m_shown.push_back(card);
     }
@@ -159,8 +160,8 @@ void HintButton::endShownShakes()
     std::vector<Card*> live = m_board->allCards();
     if (UndoBox* box = m_board->undoBox()) {
         for (Widget* child : box->children()) {
-            if (child->isKindOf(Card::Kind))
-                live.push_back(static_cast<Card*>(child));
+            if (auto* card = kindCast<Card>(child))
+                live.push_back(card);
         }
     }
     for (Card* card : m_shown) {

@@ -8,7 +8,7 @@ namespace quillory {
 namespace {
 
     // Steps of the key's flight to the lock.
-    constexpr int kKeyFlightSteps = 18;
+    constexpr int KeyFlightSteps = 18;
 
     // Moves `value` toward `target` by (target - value) / remaining without passing it.
     float approach(float value, float target, int remaining)
@@ -40,7 +40,7 @@ void KeyFlight::start(Card& key, Card& lock, int32_t boardX, int32_t boardY)
 bool KeyFlight::step(int32_t boardX, int32_t boardY)
 {
     bool finished = false;
-    int remaining = kKeyFlightSteps - m_step;
+    int remaining = KeyFlightSteps - m_step;
     ++m_step;
     if (remaining < 1 || !m_image) {
         finished = true;

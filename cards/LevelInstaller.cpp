@@ -17,9 +17,10 @@ namespace {
     // so it is drawn above the cards.
     void raise(Widget* widget)
     {
-        if (!widget || !widget->parent() || !widget->parent()->isKindOf(Container::Kind))
+        if (!widget)
             return;
-        static_cast<Container*>(widget->parent())->moveToEnd(widget);
+        if (auto* container = kindCast<Container>(widget->parent()))
+            container->moveToEnd(widget);
     }
 
     void moveChildren(Container& from, Container& to)
@@ -77,8 +78,8 @@ bool LevelInstaller::install(CardBoard& board, Document& level, CardSet* design)
 
     moveChildren(*source, board);
     for (Widget* child : board.children()) {
-        if (child->isKindOf(Card::Kind))
-            static_cast<Card*>(child)->setCardSet(design);
+        if (auto* card = kindCast<Card>(child))
+            card->setCardSet(design);
     }
     if (pile) {
         pile->setCardSet(design);

@@ -24,7 +24,7 @@ namespace {
 
     // The draws that pick a free card stop after this many tries; the choice only starts
     // when some card qualifies, so this is a guard, never the normal way out.
-    constexpr int kMaxDraws = 1 << 20;
+    constexpr int MaxDraws = 1 << 20;
 
 }
 
@@ -165,7 +165,7 @@ int MatchAnalysis::chooseDonor(int start, int value)
         return -1;
     int e = std::clamp(start, 0, count - 1);
     for (int draws = 0; !qualifies(e); ++draws) {
-        if (draws == kMaxDraws)
+        if (draws == MaxDraws)
             return -1;
         e = DealRandom::below(count);
     }

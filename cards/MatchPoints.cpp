@@ -8,7 +8,7 @@ namespace quillory {
 
 namespace {
 
-    constexpr int kBonusPoints = 2500;
+    constexpr int BonusPoints = 2500;
 
     std::string pointsText(int points)
     {
@@ -35,8 +35,8 @@ MatchPoints matchPoints(const MatchFacts& facts)
     if (facts.afterAnotherMatch && facts.pressedValue == facts.previousSelectedValue
         && facts.pressedValue == facts.previousPressedValue) {
         earned.bonus = true;
-        earned.bonusPoints = kBonusPoints;
-        earned.bonusLabel = pointsText(kBonusPoints) + " bonus";
+        earned.bonusPoints = BonusPoints;
+        earned.bonusLabel = pointsText(BonusPoints) + " bonus";
     }
     return earned;
 }

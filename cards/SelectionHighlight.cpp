@@ -12,17 +12,12 @@ namespace quillory {
 
 namespace {
 
-    bool isCard(const Element* element)
-    {
-        return element && element->isKindOf(Card::Kind);
-    }
-
     void collectSelected(const Container& container, std::vector<const Card*>& selected)
     {
         for (Widget* child : container.children()) {
-            if (isCard(child) && static_cast<Card*>(child)->state() == CardState::Selected
-                && !static_cast<Card*>(child)->isSpecial())
-                selected.push_back(static_cast<Card*>(child));
+            auto* card = kindCast<Card>(child);
+            if (card && card->state() == CardState::Selected && !card->isSpecial())
+                selected.push_back(card);
         }
     }
 
@@ -53,13 +48,14 @@ void SelectionHighlight::render(const Container& board, Painter& painter, int32_
     std::vector<const Card*> selected;
     collectSelected(board, selected);
     for (Widget* child : board.children()) {
-        if (!child->isKindOf(Container::Kind) || !child->hasFlags(FlagRender))
+        auto* container = kindCast<Container>(child);
+        if (!container || !child->hasFlags(FlagRender))
             continue;
-        auto* container = static_cast<Container*>(child);
         collectSelected(*container, selected);
         for (Widget* inner : container->children()) {
-            if (inner->isKindOf(Container::Kind) && inner->hasFlags(FlagRender))
-                collectSelected(*static_cast<Container*>(inner), selected);
+            auto* innerContainer = kindCast<Container>(inner);
+            if (innerContainer && inner->hasFlags(FlagRender))
+                collectSelected(*innerContainer, selected);
         }
     }
     for (const Card* card : selected) {

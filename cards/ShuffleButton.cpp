@@ -9,7 +9,7 @@ namespace quillory {
 namespace {
 
     // Where the clock penalty text floats up, at the foot of the screen.
-    constexpr int kPenaltyLabelY = 600;
+    constexpr int PenaltyLabelY = 600;
 
 }
 
@@ -39,7 +39,7 @@ void ShuffleButton::onClick()
         } else if ((!box || box->specialsSettled()) && host) {
             m_board->deselect();
             host->startShuffleSequence();
-            m_board->showScoreLabel(x(), kPenaltyLabelY, " + 30 seconds");
+            m_board->showScoreLabel(x(), PenaltyLabelY, " + 30 seconds");
             m_board->addClockSeconds(ClockPenaltySeconds);
         }
     }

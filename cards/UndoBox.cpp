@@ -14,8 +14,8 @@ namespace quillory {
 
 namespace {
 
-    constexpr int kFlyInSteps = 10;
-    constexpr int kFlyBackSteps = 8;
+    constexpr int FlyInSteps = 10;
+    constexpr int FlyBackSteps = 8;
 
     void applyUndoBoxAttributes(AttributeContext& a)
     {
@@ -64,8 +64,8 @@ void UndoBox::setCardSet(CardSet* set)
 {
     m_cardSet = set;
     for (Widget* child : children()) {
-        if (child->isKindOf(Card::Kind))
-            static_cast<Card*>(child)->setCardSet(set);
+        if (auto* card = kindCast<Card>(child))
+            card->setCardSet(set);
     }
     layout();
 }
@@ -139,8 +139,8 @@ void UndoBox::onRectChanged(int32_t, int32_t, int32_t, int32_t)
 void UndoBox::takeIn(Card& card)
 {
     Rect world = worldBounds(card);
-    if (auto* p = card.parent(); p && p->isKindOf(Container::Kind))
-        static_cast<Container*>(p)->remove(&card);
+    if (auto* container = kindCast<Container>(card.parent()))
+        container->remove(&card);
     card.setHoverCheck(false);
     Rect boxWorld = worldBounds(*this);
     card.setRect(world.x - boxWorld.x, world.y - boxWorld.y, card.width(), card.height(), Notify::No);
@@ -154,8 +154,7 @@ void UndoBox::recordMatch(CardBoard* board, Card* selected, Card* pressed)
         return;
     m_board = board;
     auto parentOf = [](Card& card) -> Container* {
-        Element* p = card.parent();
-        return p && p->isKindOf(Container::Kind) ? static_cast<Container*>(p) : nullptr;
+        return kindCast<Container>(card.parent());
     };
     // Only the board keeps places by index; pile cards go back on top of their stack.
     auto boardIndexOf = [&](Card& card) {
@@ -167,16 +166,16 @@ void UndoBox::recordMatch(CardBoard* board, Card* selected, Card* pressed)
     if (selected->category() == CardCategory::Joker) {
         std::vector<Card*> cards;
         for (Widget* child : board->children()) {
-            if (child != pressed && child->isKindOf(Card::Kind) && !static_cast<Card*>(child)->isSpecial()
-                && static_cast<Card*>(child)->value() == pressed->value())
-                cards.push_back(static_cast<Card*>(child));
+            auto* card = kindCast<Card>(child);
+            if (card && card != pressed && !card->isSpecial() && card->value() == pressed->value())
+                cards.push_back(card);
         }
         if (CardPile* pile = board->pile()) {
             for (int i = 0; i < CardPile::StackCount; ++i) {
                 for (Widget* child : pile->stack(i).children()) {
-                    if (child != pressed && child->isKindOf(Card::Kind)
-                        && static_cast<Card*>(child)->value() == pressed->value())
-                        cards.push_back(static_cast<Card*>(child));
+                    auto* card = kindCast<Card>(child);
+                    if (card && card != pressed && card->value() == pressed->value())
+                        cards.push_back(card);
                 }
             }
         }
@@ -286,12 +285,12 @@ void UndoBox::flyIn(BoxMove& move)
             m_board->notifyLockOpened();
     }
     int trailing = b.step - 1;
-    bool arrived = stepToward(*a.card, a.step, kFlyInSteps, a.targetX, a.targetY, a.targetRotation);
-    arrived = stepToward(*b.card, b.step, kFlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
+    bool arrived = stepToward(*a.card, a.step, FlyInSteps, a.targetX, a.targetY, a.targetRotation);
+    arrived = stepToward(*b.card, b.step, FlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
     if (a.card->category() == CardCategory::Joker) {
         for (Extra& extra : b.extras) {
             int step = trailing;
-            arrived = stepToward(*extra.card, step, kFlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
+            arrived = stepToward(*extra.card, step, FlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
         }
     }
     if (arrived)
@@ -453,13 +452,13 @@ void UndoBox::flyBack(BoxMove& move)
     bool arrived = true;
     for (HistoryEntry* entry : { &a, &b }) {
         Rect target = placeInBox(entry->parent, entry->origin);
-        arrived = stepToward(*entry->card, entry->step, kFlyBackSteps, target.x, target.y, entry->rotation) && arrived;
+        arrived = stepToward(*entry->card, entry->step, FlyBackSteps, target.x, target.y, entry->rotation) && arrived;
     }
     if (a.card->category() == CardCategory::Joker) {
         for (Extra& extra : b.extras) {
             int step = trailing;
             Rect target = placeInBox(extra.parent, extra.origin);
-            arrived = stepToward(*extra.card, step, kFlyBackSteps, target.x, target.y, extra.rotation) && arrived;
+            arrived = stepToward(*extra.card, step, FlyBackSteps, target.x, target.y, extra.rotation) && arrived;
         }
     }
     if (arrived)

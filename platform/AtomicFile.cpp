@@ -14,7 +14,7 @@ namespace quillory {
 namespace {
 
 // What writeFileAtomically puts between the target's name and the process and counter numbers.
-constexpr const char* kTemporaryMark = ".tmp.";
+constexpr const char* TemporaryMark = ".tmp.";
 
 bool fail(std::string* error, const std::string& what)
 {
@@ -44,7 +44,7 @@ int createTemporary(const std::string& path, std::string& temporary)
 {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = path + kTemporaryMark + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        temporary = path + TemporaryMark + std::to_string(::getpid()) + "." + std::to_string(counter++);
         int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -105,10 +105,10 @@ std::string temporaryFileTarget(const std::string& fileName)
 {
     // NAME.tmp.PID.N: two runs of digits after the last mark, a name of at least one
     // character before it.
-    size_t mark = fileName.rfind(kTemporaryMark);
+    size_t mark = fileName.rfind(TemporaryMark);
     if (mark == std::string::npos || mark == 0)
         return {};
-    std::string numbers = fileName.substr(mark + std::strlen(kTemporaryMark));
+    std::string numbers = fileName.substr(mark + std::strlen(TemporaryMark));
     size_t dot = numbers.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == numbers.size())
         return {};

@@ -20,12 +20,12 @@ namespace {
 
 // SDL_gfx allocates two rows more than it shows and hides them again; the result must
 // look the same to whoever holds it, so these rows are kept.
-constexpr int kGuardRows = 2;
+constexpr int GuardRows = 2;
 // Below this many degrees SDL_gfx only scales.
-constexpr double kSmallestAngle = 0.001;
+constexpr double SmallestAngle = 0.001;
 // The fixed-point walk stays far inside 32 bits for pictures up to this size; larger ones
 // (none of the game's turned pictures) are left to the library.
-constexpr int kLargestSide = 2048;
+constexpr int LargestSide = 2048;
 
 // The size of the rotated box and the fixed-point steps through the source, worked out
 // with the same double arithmetic as SDL_gfx so that every rounding agrees.
@@ -164,8 +164,8 @@ RowFunction pickRow()
 bool RotatedCopy::handles(const SDL_Surface* source, double angle)
 {
     return source && source->format->BitsPerPixel == 32 && source->format->BytesPerPixel == 4
-        && (source->flags & SDL_SRCCOLORKEY) == 0 && std::fabs(angle) > kSmallestAngle && source->w > 0
-        && source->h > 0 && source->w <= kLargestSide && source->h <= kLargestSide;
+        && (source->flags & SDL_SRCCOLORKEY) == 0 && std::fabs(angle) > SmallestAngle && source->w > 0
+        && source->h > 0 && source->w <= LargestSide && source->h <= LargestSide;
 }
 
 SDL_Surface* RotatedCopy::make(SDL_Surface* source, double angle, Loop loop)
@@ -174,7 +174,7 @@ SDL_Surface* RotatedCopy::make(SDL_Surface* source, double angle, Loop loop)
         return nullptr;
     const Rotation r = rotationOf(source->w, source->h, angle);
     const SDL_PixelFormat* format = source->format;
-    SDL_Surface* result = SDL_CreateRGBSurface(SDL_SWSURFACE, r.width, r.height + kGuardRows, 32, format->Rmask,
+    SDL_Surface* result = SDL_CreateRGBSurface(SDL_SWSURFACE, r.width, r.height + GuardRows, 32, format->Rmask,
         format->Gmask, format->Bmask, format->Amask);
     if (!result)
         return nullptr;
@@ -204,7 +204,7 @@ SDL_Surface* RotatedCopy::make(SDL_Surface* source, double angle, Loop loop)
     // The settings SDL_gfx leaves on its rotated pictures.
     SDL_SetAlpha(result, SDL_SRCALPHA, 255);
     SDL_SetColorKey(result, SDL_SRCCOLORKEY | SDL_RLEACCEL, source->format->colorkey);
-    result->h -= kGuardRows;
+    result->h -= GuardRows;
     return result;
 }
 

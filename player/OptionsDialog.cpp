@@ -9,16 +9,18 @@ namespace quillory {
 
 OptionsDialog::OptionsDialog(Dialog* dialog)
 {
-    Widget* content = dialog ? dialog->content() : nullptr;
-    if (!content || !content->isKindOf(Container::Kind))
+    auto* content = kindCast<Container>(dialog ? dialog->content() : nullptr);
+    if (!content)
         return;
     int boxes = 0;
     int sliders = 0;
-    for (Widget* child : static_cast<Container*>(content)->children()) {
-        if (boxes < 3 && child->isKindOf(CheckBox::Kind))
-            m_boxes[boxes++] = static_cast<CheckBox*>(child);
-        else if (sliders < 2 && child->isKindOf(VolumeSlider::Kind))
-            m_sliders[sliders++] = static_cast<VolumeSlider*>(child);
+    for (Widget* child : content->children()) {
+        auto* box = kindCast<CheckBox>(child);
+        auto* slider = kindCast<VolumeSlider>(child);
+        if (boxes < 3 && box)
+            m_boxes[boxes++] = box;
+        else if (sliders < 2 && slider)
+            m_sliders[sliders++] = slider;
     }
 }
 

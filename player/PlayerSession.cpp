@@ -37,10 +37,12 @@ namespace {
         Element* parent = element->parent();
         if (!parent)
             return;
-        if (parent->isKindOf(Group::Kind))
-            static_cast<Group*>(parent)->remove(element);
-        else if (parent->isKindOf(Container::Kind) && element->isKindOf(Widget::Kind))
-            static_cast<Container*>(parent)->remove(static_cast<Widget*>(element));
+        auto* container = kindCast<Container>(parent);
+        auto* widget = kindCast<Widget>(element);
+        if (auto* group = kindCast<Group>(parent))
+            group->remove(element);
+        else if (container && widget)
+            container->remove(widget);
     }
 
     void setShown(Widget* widget, bool shown)
@@ -296,9 +298,9 @@ void PlayerSession::startNewGame()
 void PlayerSession::showCluePictures(int clues) const
 {
     Widget* content = m_elements.collectedClueDialog ? m_elements.collectedClueDialog->content() : nullptr;
-    if (!content || !content->isKindOf(Container::Kind))
+    auto* pictures = kindCast<Container>(content);
+    if (!pictures)
         return;
-    auto* pictures = static_cast<Container*>(content);
     for (int i = 1; i <= CluePictureCount && i < pictures->count(); ++i)
         setShown(pictures->childAt(i), i <= clues);
 }

@@ -116,8 +116,8 @@ ProfileFile::Contents ProfileFile::read(Document& document)
     if (auto* found = Finder::findNth<Container>(&document, 1)) {
         std::vector<std::string> entries;
         for (Widget* child : found->children()) {
-            if (child->isKindOf(Label::Kind))
-                entries.push_back(static_cast<const Label*>(child)->caption());
+            if (const auto* label = kindCast<Label>(child))
+                entries.push_back(label->caption());
         }
         contents.foundList = std::move(entries);
     }

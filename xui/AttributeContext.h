@@ -37,13 +37,13 @@ struct LoadState {
 // Everything an attribute set needs while one start tag is applied.
 class AttributeContext {
 public:
-    AttributeContext(Element* parent, Element& element, const AttributeList& attributes, IdRegistry& registry,
-        LoadState& state)
-        : parent(parent)
-        , element(element)
-        , attributes(attributes)
-        , registry(registry)
-        , state(state)
+    AttributeContext(Element* parentElement, Element& appliedElement, const AttributeList& tagAttributes,
+        IdRegistry& idRegistry, LoadState& loadState)
+        : parent(parentElement)
+        , element(appliedElement)
+        , attributes(tagAttributes)
+        , registry(idRegistry)
+        , state(loadState)
     {
     }
 

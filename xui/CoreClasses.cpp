@@ -24,11 +24,11 @@ namespace quillory {
 
 namespace {
 
-    const ElementClass kDocumentClass { "", "xui", Document::Kind, createElement<Document> };
-    const ElementClass kContainerClass { "", "container", Container::Kind, createElement<Container> };
-    const ElementClass kGroupClass { "", "group", Group::Kind, createElement<Group> };
+    const ElementClass DocumentClass { "", "xui", Document::Kind, createElement<Document> };
+    const ElementClass ContainerClass { "", "container", Container::Kind, createElement<Container> };
+    const ElementClass GroupClass { "", "group", Group::Kind, createElement<Group> };
     // "kx:clock" is the game's clock; the plain tag is known but creates nothing.
-    const ElementClass kClockTag { "", "clock", 0 };
+    const ElementClass ClockTag { "", "clock", 0 };
 
 }
 
@@ -36,14 +36,14 @@ const std::vector<const ElementClass*>& coreElementClasses()
 {
     static const std::vector<const ElementClass*> classes {
         // The framework's tree classes.
-        &kDocumentClass,
-        &kContainerClass,
-        &kGroupClass,
-        &kClockTag,
+        &DocumentClass,
+        &ContainerClass,
+        &GroupClass,
+        &ClockTag,
 
         // Textures, fonts, kerning and cursors.
-        &kTextureClass,
-        &kFontClass,
+        &TextureClass,
+        &FontClass,
         &Kern::elementClass,
         &Cursor::elementClass,
         &CursorShape::elementClass,

@@ -35,9 +35,9 @@ const ElementClass CursorShape::elementClass { "", "cursorshape", CursorShape::K
 
 Cursor::Cursor()
     : Widget(Kind)
-    , m_arrow(SystemCursor::create(kArrowCursorRows, kArrowHotSpot))
-    , m_hand(SystemCursor::create(kHandCursorRows, kHandHotSpot))
-    , m_ibeam(SystemCursor::create(kIBeamCursorRows, kIBeamHotSpot))
+    , m_arrow(SystemCursor::create(ArrowCursorRows, ArrowHotSpot))
+    , m_hand(SystemCursor::create(HandCursorRows, HandHotSpot))
+    , m_ibeam(SystemCursor::create(IBeamCursorRows, IBeamHotSpot))
 {
 }
 

@@ -25,13 +25,13 @@ bool chooseCursorShape(Element* root, Cursor& cursor, int32_t x, int32_t y)
     Widget* hit = tester.pick(root, x, y);
     if (!hit)
         return false;
-    if (hit->isKindOf(Button::Kind)) {
+    if (auto* button = kindCast<Button>(hit)) {
         if (shownWithAllAncestors(*hit))
-            return static_cast<Button*>(hit)->updateCursor(&cursor);
+            return button->updateCursor(&cursor);
         return false;
     }
-    if (hit->isKindOf(EditBox::Kind))
-        return static_cast<EditBox*>(hit)->updateCursor(&cursor);
+    if (auto* editBox = kindCast<EditBox>(hit))
+        return editBox->updateCursor(&cursor);
     return false;
 }
 

@@ -2,7 +2,7 @@
 
 namespace quillory {
 
-const char* const kArrowCursorRows[32] = {
+const char* const ArrowCursorRows[32] = {
     "X",
     "XX",
     "X.X",
@@ -37,7 +37,7 @@ const char* const kArrowCursorRows[32] = {
     "",
 };
 
-const char* const kHandCursorRows[32] = {
+const char* const HandCursorRows[32] = {
     "      XX",
     "     X..X",
     "     X..X",
@@ -72,7 +72,7 @@ const char* const kHandCursorRows[32] = {
     "",
 };
 
-const char* const kIBeamCursorRows[32] = {
+const char* const IBeamCursorRows[32] = {
     "",
     " XXXX  XXXX",
     " X...XX...X",

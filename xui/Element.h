@@ -53,4 +53,18 @@ private:
     uint32_t m_flags { FlagsDefault };
 };
 
+// The element as a T when it is of T's kind (or a kind derived from it), else null. This is
+// the one checked way down the element tree: a kind test and its cast can never part.
+template <class T>
+T* kindCast(Element* element)
+{
+    return element && element->isKindOf(T::Kind) ? static_cast<T*>(element) : nullptr;
+}
+
+template <class T>
+const T* kindCast(const Element* element)
+{
+    return element && element->isKindOf(T::Kind) ? static_cast<const T*>(element) : nullptr;
+}
+
 }

@@ -55,7 +55,7 @@ namespace {
 
     // The order in which the core attribute sets are tried; the first the element answers
     // applies. Audio streams come first, textures last.
-    constexpr ElementKind kCoreAttributeOrder[] = { 17, 3, 4, 11, 12, 7, 8, 15, 9, 10, 18, 19, 20, 21, 22 };
+    constexpr ElementKind CoreAttributeOrder[] = { 17, 3, 4, 11, 12, 7, 8, 15, 9, 10, 18, 19, 20, 21, 22 };
 
 }
 
@@ -68,7 +68,7 @@ CoreFactory::CoreFactory(const std::vector<const ElementClass*>& classes)
 void CoreFactory::applyAttributes(Element* parent, Element& element, const AttributeList& attributes,
     IdRegistry& registry)
 {
-    for (ElementKind kind : kCoreAttributeOrder) {
+    for (ElementKind kind : CoreAttributeOrder) {
         if (!element.isKindOf(kind))
             continue;
         const ElementClass* entry = classOfKind(kind);

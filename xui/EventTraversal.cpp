@@ -31,12 +31,12 @@ bool EventTraversal::offer(Element* element)
 {
     if (!element || !element->hasFlags(m_mask))
         return true;
-    if (element->isKindOf(Container::Kind))
-        return offerToContainer(static_cast<Container&>(*element));
-    if (element->isKindOf(Widget::Kind))
-        return offerToWidget(static_cast<Widget&>(*element));
-    if (element->isKindOf(Group::Kind))
-        return offerToGroup(static_cast<Group&>(*element));
+    if (auto* container = kindCast<Container>(element))
+        return offerToContainer(*container);
+    if (auto* widget = kindCast<Widget>(element))
+        return offerToWidget(*widget);
+    if (auto* group = kindCast<Group>(element))
+        return offerToGroup(*group);
     return true;
 }
 

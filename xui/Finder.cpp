@@ -15,13 +15,13 @@ namespace {
             return true;
         if (!visit(element))
             return false;
-        if (element->isKindOf(Container::Kind)) {
-            for (Widget* child : static_cast<Container*>(element)->children()) {
+        if (auto* container = kindCast<Container>(element)) {
+            for (Widget* child : container->children()) {
                 if (!walk(child, visit))
                     return false;
             }
-        } else if (element->isKindOf(Group::Kind)) {
-            for (Element* item : static_cast<Group*>(element)->items()) {
+        } else if (auto* group = kindCast<Group>(element)) {
+            for (Element* item : group->items()) {
                 if (!walk(item, visit))
                     return false;
             }

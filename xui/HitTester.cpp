@@ -9,9 +9,9 @@ namespace quillory {
 
 namespace {
 
-    constexpr uint32_t kHitFlags = FlagTraverse | FlagRender;
-    constexpr ElementKind kEyeSpyPlaylistKind = 123;
-    constexpr ElementKind kCardKind = 102;
+    constexpr uint32_t HitFlags = FlagTraverse | FlagRender;
+    constexpr ElementKind EyeSpyPlaylistKind = 123;
+    constexpr ElementKind CardKind = 102;
 
 }
 
@@ -27,7 +27,7 @@ Widget* HitTester::pick(Element* root, int32_t x, int32_t y, int32_t maxDepth)
 
 bool HitTester::isEligible(const Element& element, int32_t depth) const
 {
-    return element.hasFlags(kHitFlags) && (m_maxDepth == -1 || depth < m_maxDepth);
+    return element.hasFlags(HitFlags) && (m_maxDepth == -1 || depth < m_maxDepth);
 }
 
 Widget* HitTester::dispatch(Element* element, int32_t x, int32_t y, int32_t depth)
@@ -39,12 +39,12 @@ Widget* HitTester::dispatch(Element* element, int32_t x, int32_t y, int32_t dept
 
 Widget* HitTester::dispatchByKind(Element& element, int32_t x, int32_t y, int32_t depth)
 {
-    if (element.isKindOf(Container::Kind))
-        return visitContainer(static_cast<Container&>(element), x, y, depth);
-    if (element.isKindOf(Widget::Kind))
-        return testWidget(static_cast<Widget&>(element), x, y);
-    if (element.isKindOf(Group::Kind))
-        return visitGroup(static_cast<Group&>(element), x, y, depth);
+    if (auto* container = kindCast<Container>(&element))
+        return visitContainer(*container, x, y, depth);
+    if (auto* widget = kindCast<Widget>(&element))
+        return testWidget(*widget, x, y);
+    if (auto* group = kindCast<Group>(&element))
+        return visitGroup(*group, x, y, depth);
     return nullptr;
 }
 
@@ -85,9 +85,9 @@ Widget* PixelHitTester::dispatch(Element* element, int32_t x, int32_t y, int32_t
         return testImage(static_cast<Widget&>(*element), x, y);
     if (element->isKindOf(10))
         return testSlider(static_cast<Widget&>(*element), x, y);
-    if (element->isKindOf(kCardKind))
+    if (element->isKindOf(CardKind))
         return testCard(static_cast<Widget&>(*element), x, y);
-    if (element->isKindOf(kEyeSpyPlaylistKind))
+    if (element->isKindOf(EyeSpyPlaylistKind))
         return nullptr;
     return dispatchByKind(*element, x, y, depth);
 }
@@ -114,7 +114,7 @@ Widget* PixelHitTester::testSlider(Widget& slider, int32_t x, int32_t y)
 
 Widget* PixelHitTester::testCard(Widget& card, int32_t x, int32_t y)
 {
-    return testTextured(card, kCardKind, x, y);
+    return testTextured(card, CardKind, x, y);
 }
 
 Widget* PixelHitTester::testTextured(Widget& widget, ElementKind kind, int32_t x, int32_t y)

@@ -10,7 +10,7 @@ namespace {
     };
 
     // Kinds missing here (including the abstract widget) show as "unknown".
-    constexpr KindName kKindNames[] = {
+    constexpr KindName KindNames[] = {
         { 3, "button" }, { 4, "checkbox" }, { 5, "container" }, { 7, "frame" }, { 8, "image" },
         { 9, "label" }, { 10, "slider" }, { 11, "cursor" }, { 12, "cursor shape" }, { 13, "group" },
         { 14, "document" }, { 16, "resource" }, { 18, "font" }, { 21, "sfx" }, { 22, "texture" },
@@ -37,7 +37,7 @@ namespace {
 
 const char* kindDisplayName(ElementKind kind)
 {
-    for (const KindName& entry : kKindNames) {
+    for (const KindName& entry : KindNames) {
         if (entry.kind == kind)
             return entry.name;
     }

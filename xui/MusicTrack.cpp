@@ -13,8 +13,8 @@ namespace {
         auto& track = static_cast<MusicTrack&>(a.element);
         track.setName(a.text("name"));
         track.setAudioStream(a.reference<AudioStream>("audiostream"));
-        if (a.state.musicPlayer && a.state.musicPlayer->isKindOf(MusicPlayer::Kind))
-            static_cast<MusicPlayer*>(a.state.musicPlayer)->addTrack(&track);
+        if (auto* player = kindCast<MusicPlayer>(a.state.musicPlayer))
+            player->addTrack(&track);
     }
 
 }

@@ -16,10 +16,7 @@ bool RadioButton::isKindOf(ElementKind kind) const
 
 CheckBox* RadioButton::checkBoxAt(int index) const
 {
-    Widget* child = childAt(index);
-    if (!child || !child->isKindOf(CheckBox::Kind))
-        return nullptr;
-    return static_cast<CheckBox*>(child);
+    return kindCast<CheckBox>(childAt(index));
 }
 
 void RadioButton::select(int index)

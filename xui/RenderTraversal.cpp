@@ -14,7 +14,7 @@ namespace quillory {
 
 namespace {
 
-    constexpr ElementKind kUntracedKind = 11;
+    constexpr ElementKind UntracedKind = 11;
 
     bool framesInvalidAreas()
     {
@@ -58,7 +58,7 @@ void RenderTraversal::drawPendingAreas(Widget& widget)
 {
     if (widget.pendingAreas().isEmpty())
         return;
-    bool trace = widget.kind() != kUntracedKind && DiagnosticLog::isActive();
+    bool trace = widget.kind() != UntracedKind && DiagnosticLog::isActive();
     if (trace) {
         const Rect& r = widget.rect();
         DiagnosticLog::write("rendering: %s %d,%d %d,%d", kindDisplayName(widget.kind()), r.x, r.y, r.w, r.h);

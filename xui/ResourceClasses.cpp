@@ -34,7 +34,7 @@ namespace {
 
 }
 
-const ElementClass kTextureClass { "", "texture", Surface::Kind, createElement<Surface>, applyTextureAttributes };
-const ElementClass kFontClass { "", "font", Font::Kind, createElement<Font>, applyFontAttributes };
+const ElementClass TextureClass { "", "texture", Surface::Kind, createElement<Surface>, applyTextureAttributes };
+const ElementClass FontClass { "", "font", Font::Kind, createElement<Font>, applyFontAttributes };
 
 }

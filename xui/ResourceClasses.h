@@ -7,7 +7,7 @@ namespace quillory {
 // The document side of the drawing resources: "texture" makes a Surface that loads the
 // image named by "uri"; "font" makes a Font cut from the texture "tex", which becomes the
 // current font that later "kern" elements add to.
-extern const ElementClass kTextureClass;
-extern const ElementClass kFontClass;
+extern const ElementClass TextureClass;
+extern const ElementClass FontClass;
 
 }

@@ -67,14 +67,14 @@ void Traversal::dispatch(Element* element)
 
 void Traversal::visitByKind(Element& element)
 {
-    if (element.isKindOf(Container::Kind))
-        visitContainer(static_cast<Container&>(element));
-    else if (element.isKindOf(Widget::Kind))
-        visitWidget(static_cast<Widget&>(element));
-    else if (element.isKindOf(Document::Kind))
-        visitDocument(static_cast<Document&>(element));
-    else if (element.isKindOf(Group::Kind))
-        visitGroup(static_cast<Group&>(element));
+    if (auto* container = kindCast<Container>(&element))
+        visitContainer(*container);
+    else if (auto* widget = kindCast<Widget>(&element))
+        visitWidget(*widget);
+    else if (auto* document = kindCast<Document>(&element))
+        visitDocument(*document);
+    else if (auto* group = kindCast<Group>(&element))
+        visitGroup(*group);
 }
 
 }

@@ -19,17 +19,17 @@ namespace {
         std::snprintf(line, sizeof line, "%s (kind %d) flags %u", kindDisplayName(element->kind()), element->kind(),
             element->flags());
         out += line;
-        if (element->isKindOf(Widget::Kind)) {
-            const Rect& r = static_cast<const Widget*>(element)->rect();
+        if (const auto* widget = kindCast<Widget>(element)) {
+            const Rect& r = widget->rect();
             std::snprintf(line, sizeof line, " at %d,%d size %d,%d", r.x, r.y, r.w, r.h);
             out += line;
         }
         out += '\n';
-        if (element->isKindOf(Container::Kind)) {
-            for (const Widget* child : static_cast<const Container*>(element)->children())
+        if (const auto* container = kindCast<Container>(element)) {
+            for (const Widget* child : container->children())
                 dumpElement(child, depth + 1, out);
-        } else if (element->isKindOf(Group::Kind)) {
-            for (const Element* item : static_cast<const Group*>(element)->items())
+        } else if (const auto* group = kindCast<Group>(element)) {
+            for (const Element* item : group->items())
                 dumpElement(item, depth + 1, out);
         }
     }

@@ -10,7 +10,7 @@ namespace quillory {
 namespace {
 
     // The cursor is redrawn every frame; tracing it would bury everything else.
-    constexpr ElementKind kUntracedKind = 11;
+    constexpr ElementKind UntracedKind = 11;
 
 }
 
@@ -77,8 +77,8 @@ void Widget::setSize(int32_t w, int32_t h)
 
 void Widget::reportRectChange()
 {
-    if (parent() && parent()->isKindOf(Container::Kind))
-        static_cast<Container*>(parent())->onChildRectChanged(this, m_rect.x, m_rect.y, m_rect.w, m_rect.h);
+    if (auto* container = kindCast<Container>(parent()))
+        container->onChildRectChanged(this, m_rect.x, m_rect.y, m_rect.w, m_rect.h);
     onRectChanged(m_rect.x, m_rect.y, m_rect.w, m_rect.h);
 }
 
@@ -87,10 +87,11 @@ void Widget::containerOffset(int32_t& dx, int32_t& dy) const
     dx = 0;
     dy = 0;
     for (Element* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (!ancestor->isKindOf(Container::Kind))
+        auto* container = kindCast<Container>(ancestor);
+        if (!container)
             continue;
         // A container's position can follow its children, so it is asked, not read.
-        Rect bounds = static_cast<Container*>(ancestor)->getBounds(Space::Local);
+        Rect bounds = container->getBounds(Space::Local);
         dx += bounds.x;
         dy += bounds.y;
     }
@@ -133,7 +134,7 @@ Document* Widget::findDocument()
     Element* top = this;
     while (top->parent())
         top = top->parent();
-    m_document = top->isKindOf(Document::Kind) ? static_cast<Document*>(top) : nullptr;
+    m_document = kindCast<Document>(top);
     return m_document;
 }
 
@@ -144,7 +145,7 @@ void Widget::invalidate(const Rect& area)
     Rect part = m_rect.intersection(area);
     if (part.isEmpty())
         return;
-    bool trace = kind() != kUntracedKind && DiagnosticLog::isActive();
+    bool trace = kind() != UntracedKind && DiagnosticLog::isActive();
     Document* doc = findDocument();
     if (!doc) {
         if (trace) {

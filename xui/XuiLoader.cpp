@@ -12,7 +12,7 @@ namespace {
 
     // Deeper nesting than any screen needs; a document beyond it is treated as broken, so
     // that building, searching and destroying its tree cannot exhaust the stack.
-    constexpr size_t kMaxOpenTags = 512;
+    constexpr size_t MaxOpenTags = 512;
 
     void XMLCALL onStart(void* userData, const XML_Char* name, const XML_Char** attributes)
     {
@@ -89,7 +89,7 @@ std::unique_ptr<Document> XuiLoader::parse(const uint8_t* data, size_t size)
         parser,
         [](void* user, const XML_Char* name, const XML_Char** attributes) {
             auto* ctx = static_cast<ParserContext*>(user);
-            if (++ctx->depth > kMaxOpenTags) {
+            if (++ctx->depth > MaxOpenTags) {
                 ctx->tooDeep = true;
                 XML_StopParser(ctx->parser, XML_FALSE);
                 return;
@@ -132,11 +132,11 @@ void XuiLoader::attach(std::string_view prefix, Element* parent, std::unique_ptr
     const AttributeList& attributes)
 {
     Element* element = created.get();
-    bool isWidget = element->isKindOf(Widget::Kind);
+    Widget* widget = kindCast<Widget>(element);
     if (parent) {
         element->setParent(parent);
         bool adopted = false;
-        if (!isWidget) {
+        if (!widget) {
             for (const auto& entry : m_factories) {
                 const ElementClass* parentClass = entry.second->classOfKind(parent->kind());
                 if (parentClass && parentClass->adopt) {
@@ -146,11 +146,13 @@ void XuiLoader::attach(std::string_view prefix, Element* parent, std::unique_ptr
             }
         }
         if (!adopted) {
-            if (parent->isKindOf(Container::Kind)) {
-                if (isWidget)
-                    static_cast<Container*>(parent)->add(static_cast<Widget*>(created.release()));
-            } else if (parent->isKindOf(Group::Kind)) {
-                static_cast<Group*>(parent)->add(created.release());
+            if (auto* parentContainer = kindCast<Container>(parent)) {
+                if (widget) {
+                    created.release();
+                    parentContainer->add(widget);
+                }
+            } else if (auto* parentGroup = kindCast<Group>(parent)) {
+                parentGroup->add(created.release());
             }
         }
     }
@@ -162,14 +164,13 @@ void XuiLoader::attach(std::string_view prefix, Element* parent, std::unique_ptr
         element->assignFlags(parseFlags(attributes.get("flags")));
 
     Opened opened = Opened::Nothing;
-    if (element->isKindOf(Container::Kind)) {
-        static_cast<Container*>(element)->setAutoBounds(attributes.isMissingOrEmpty("x"),
+    if (auto* container = kindCast<Container>(element)) {
+        container->setAutoBounds(attributes.isMissingOrEmpty("x"),
             attributes.isMissingOrEmpty("y"), attributes.isMissingOrEmpty("w"), attributes.isMissingOrEmpty("h"));
         m_parents.push_back(element);
         opened = Opened::Parent;
     }
-    if (isWidget) {
-        auto* widget = static_cast<Widget*>(element);
+    if (widget) {
         widget->setRect(parseInteger(attributes.get("x")), parseInteger(attributes.get("y")),
             parseInteger(attributes.get("w")), parseInteger(attributes.get("h")), Notify::Yes);
         if (attributes.has("clip"))

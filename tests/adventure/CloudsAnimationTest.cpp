@@ -9,7 +9,7 @@ using namespace quillory;
 
 namespace {
 
-constexpr float kFrame = 0.033f;
+constexpr float FrameSeconds = 0.033f;
 
 class CloudsAnimationTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
     {
         int frames = 0;
         while (m_clouds.starting() && frames < 1000) {
-            m_clouds.update(kFrame);
+            m_clouds.update(FrameSeconds);
             ++frames;
         }
         return frames;
@@ -42,11 +42,11 @@ TEST_F(CloudsAnimationTest, FadesOnePictureInSlowlyAtTheStart)
 {
     addPictures(3);
     m_clouds.childAt(0)->setFlags(FlagsVisible, true);
-    m_clouds.update(kFrame);
+    m_clouds.update(FrameSeconds);
     ASSERT_NE(m_clouds.current(), nullptr);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(static_cast<Image*>(m_clouds.childAt(i))->alpha(), 0.0f) << i;
-    m_clouds.update(kFrame);
+    m_clouds.update(FrameSeconds);
     EXPECT_TRUE(m_clouds.current()->hasFlags(FlagsVisible));
     EXPECT_FLOAT_EQ(m_clouds.current()->alpha(), CloudsAnimation::AlphaStep);
 
@@ -67,11 +67,11 @@ TEST_F(CloudsAnimationTest, CrossfadesToAnotherPictureAfterTheHold)
     Image* first = m_clouds.current();
     // Just under eight seconds nothing changes.
     for (int i = 0; i < 240; ++i)
-        m_clouds.update(kFrame);
+        m_clouds.update(FrameSeconds);
     EXPECT_FALSE(m_clouds.crossfading());
     EXPECT_EQ(m_clouds.current(), first);
     for (int i = 0; i < 3; ++i)
-        m_clouds.update(kFrame);
+        m_clouds.update(FrameSeconds);
     ASSERT_TRUE(m_clouds.crossfading());
     EXPECT_EQ(m_clouds.previous(), first);
     ASSERT_NE(m_clouds.current(), first);
@@ -79,7 +79,7 @@ TEST_F(CloudsAnimationTest, CrossfadesToAnotherPictureAfterTheHold)
 
     int frames = 0;
     while (m_clouds.crossfading() && frames < 1000) {
-        m_clouds.update(kFrame);
+        m_clouds.update(FrameSeconds);
         ++frames;
     }
     EXPECT_GE(frames, 120);
@@ -98,14 +98,14 @@ TEST_F(CloudsAnimationTest, EverySwitchPicksAPictureOtherThanTheLast)
         Image* before = m_clouds.current();
         int frames = 0;
         while (!m_clouds.crossfading() && frames < 1000) {
-            m_clouds.update(kFrame);
+            m_clouds.update(FrameSeconds);
             ++frames;
         }
         ASSERT_TRUE(m_clouds.crossfading());
         EXPECT_NE(m_clouds.current(), before);
         seen.insert(m_clouds.current());
         while (m_clouds.crossfading())
-            m_clouds.update(kFrame);
+            m_clouds.update(FrameSeconds);
     }
     EXPECT_EQ(seen.size(), 2u);
 }
@@ -117,7 +117,7 @@ TEST_F(CloudsAnimationTest, OnePictureOrNoneStaysWithoutCrossfading)
         for (int i = 0; i < pictures; ++i)
             clouds.add(new Image);
         for (int i = 0; i < 800; ++i)
-            clouds.update(kFrame);
+            clouds.update(FrameSeconds);
         EXPECT_FALSE(clouds.starting()) << pictures;
         EXPECT_FALSE(clouds.crossfading()) << pictures;
         if (pictures == 1) {

@@ -30,7 +30,7 @@ struct ClickCase {
 
 const Effect N = Effect::None, S = Effect::Show, H = Effect::Hide, F = Effect::Freeze, W = Effect::Wake;
 
-const ClickCase kClickCases[] = {
+const ClickCase ClickCases[] = {
     { "resumegamebutton", { S, S, H, S }, { 228 }, {}, 0 },
     { "menubutton", { N, H, F, S }, { 154 }, {}, 0 },
     { "pausebutton", { H, H, F, S }, {}, { "pauseGame(true)", "pauseMusic" }, 0 },
@@ -73,7 +73,7 @@ CommandButton* lastCommandButton(Document& document)
 
 TEST(CommandButton, EachClickRearrangesItsSlotsAndAsksTheApplication)
 {
-    for (const ClickCase& c : kClickCases) {
+    for (const ClickCase& c : ClickCases) {
         for (uint32_t start : { uint32_t(FlagsVisible), uint32_t(0) }) {
             SCOPED_TRACE(std::string(c.tag) + (start ? " from shown" : " from hidden"));
             auto document = loadText(documentWith(c.tag, start));
@@ -102,7 +102,7 @@ TEST(CommandButton, EachClickRearrangesItsSlotsAndAsksTheApplication)
 
 TEST(CommandButton, WithoutTheApplicationOnlyTheSlotsChange)
 {
-    for (const ClickCase& c : kClickCases) {
+    for (const ClickCase& c : ClickCases) {
         SCOPED_TRACE(c.tag);
         auto document = loadText(documentWith(c.tag, FlagsVisible));
         ASSERT_TRUE(document);
@@ -115,7 +115,7 @@ TEST(CommandButton, WithoutTheApplicationOnlyTheSlotsChange)
 
 TEST(CommandButton, MissingSlotsAreSkipped)
 {
-    for (const ClickCase& c : kClickCases) {
+    for (const ClickCase& c : ClickCases) {
         SCOPED_TRACE(c.tag);
         auto document = loadText(std::string("<xui><kx:") + c.tag + " x=\"0\" y=\"0\" w=\"20\" h=\"20\"/></xui>");
         ASSERT_TRUE(document);

@@ -20,7 +20,7 @@ namespace {
 
 // Two chapters and a third child that is no environment; textures without files still
 // exist as elements, so each slot can be told apart by its texture.
-const char* kDocument = R"xui(<xui>
+const char* DocumentText = R"xui(<xui>
   <texture id="back0"/><texture id="plate0"/><texture id="cards0"/>
   <texture id="back1"/><texture id="plate1"/><texture id="cards1"/>
   <kx:cardset id="design"/>
@@ -37,7 +37,7 @@ class EnvironmentsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string text = kDocument;
+        const std::string text = DocumentText;
         m_document = loadDocumentFromMemory(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         ASSERT_TRUE(m_document);
         m_environments = Finder::findFirst<Environments>(m_document.get());

@@ -12,7 +12,7 @@ using namespace quillory;
 
 namespace {
 
-const char* kDocument = R"xui(<xui>
+const char* DocumentText = R"xui(<xui>
   <container id="screen" x="0" y="0" w="800" h="600"/>
   <container id="panel" x="0" y="0" w="400" h="300" flags="traverse"/>
   <kx:leavedialog underlay="screen" overlay="panel"/>
@@ -26,7 +26,7 @@ class LeaveDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_document = loadText(kDocument);
+        m_document = loadText(DocumentText);
         ASSERT_TRUE(m_document);
         m_screen = static_cast<Widget*>(m_document->itemAt(0));
         m_panel = static_cast<Widget*>(m_document->itemAt(1));

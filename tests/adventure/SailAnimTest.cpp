@@ -17,7 +17,7 @@ using namespace quillory;
 
 namespace {
 
-const char* kDocument = R"xui(<xui>
+const char* DocumentText = R"xui(<xui>
   <kx:sailanim x="0" y="0" w="800" h="600">
     <image x="0" y="0" w="800" h="600"/>
     <image x="10" y="10" w="120" h="90"/>
@@ -30,13 +30,13 @@ const char* kDocument = R"xui(<xui>
   </kx:sailanim>
 </xui>)xui";
 
-constexpr float kFrame = 0.033f;
+constexpr float Frame = 0.033f;
 
 class SailAnimTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string text = kDocument;
+        const std::string text = DocumentText;
         m_document = loadDocumentFromMemory(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         ASSERT_TRUE(m_document);
         m_sail = Finder::findFirst<SailAnim>(m_document.get());
@@ -48,7 +48,7 @@ protected:
 
     void frame()
     {
-        UpdateTraversal pass(kFrame);
+        UpdateTraversal pass(Frame);
         pass.run(m_document.get());
     }
 
@@ -90,7 +90,7 @@ TEST_F(SailAnimTest, VoyageReachesHomeHoldsOneLegThenEnds)
         ++frames;
     }
     EXPECT_EQ(label(3)->alpha(), 1.0f);
-    EXPECT_NEAR(frames * kFrame, SailAnim::TitleFadeSeconds, 2 * kFrame);
+    EXPECT_NEAR(frames * Frame, SailAnim::TitleFadeSeconds, 2 * Frame);
 
     // The ship fades in by 0.02 a frame: 50 frames.
     ASSERT_TRUE(m_sail->shipFading());
@@ -135,7 +135,7 @@ TEST_F(SailAnimTest, VoyageReachesHomeHoldsOneLegThenEnds)
     }
     EXPECT_TRUE(m_sail->isFinished());
     EXPECT_EQ(label(6)->alpha(), 1.0f);
-    EXPECT_NEAR(frames * kFrame, SailAnim::ClosingFadeSeconds, 2 * kFrame);
+    EXPECT_NEAR(frames * Frame, SailAnim::ClosingFadeSeconds, 2 * Frame);
 
     // The Application takes the end once; the ship stays home.
     m_sail->setFinished(false);
@@ -162,7 +162,7 @@ TEST(SailAnimEmptyTest, WithoutChildrenNothingBreaks)
     sail.prepare();
     sail.start();
     for (int i = 0; i < 600; ++i)
-        sail.update(kFrame);
+        sail.update(Frame);
     sail.showAtHome();
     EXPECT_EQ(sail.ship(), nullptr);
     EXPECT_FALSE(sail.isFinished());

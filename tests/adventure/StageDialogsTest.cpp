@@ -22,7 +22,7 @@ using namespace quillory;
 
 namespace {
 
-const char* kDocument = R"xui(<xui>
+const char* DocumentText = R"xui(<xui>
   <font id="cluefont"/>
   <container id="screen" x="0" y="0" w="800" h="600"/>
   <container id="clues" x="0" y="0" w="800" h="600" flags="traverse">
@@ -56,7 +56,7 @@ class StageDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string text = kDocument;
+        const std::string text = DocumentText;
         m_document = loadDocumentFromMemory(reinterpret_cast<const uint8_t*>(text.data()), text.size());
         ASSERT_TRUE(m_document);
         m_screen = Finder::findNth<Container>(m_document.get(), 0);

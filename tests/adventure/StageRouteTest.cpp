@@ -13,7 +13,7 @@ using namespace quillory;
 
 namespace {
 
-const std::vector<int32_t> kEyeSpyStages { 3, 9, 15, 21, 27, 33, 39, 45, 52, 59, 66, 74 };
+const std::vector<int32_t> EyeSpyStages { 3, 9, 15, 21, 27, 33, 39, 45, 52, 59, 66, 74 };
 
 }
 
@@ -24,7 +24,7 @@ TEST(StageRoute, KindsOfEveryStage)
     // Numbers off the route count as card boards.
     EXPECT_EQ(stageKind(-2), StageKind::CardBoardStage);
     EXPECT_EQ(stageKind(76), StageKind::CardBoardStage);
-    const std::set<int32_t> eyeSpy(kEyeSpyStages.begin(), kEyeSpyStages.end());
+    const std::set<int32_t> eyeSpy(EyeSpyStages.begin(), EyeSpyStages.end());
     for (int32_t stage = 0; stage <= 74; ++stage)
         EXPECT_EQ(stageKind(stage), eyeSpy.count(stage) ? StageKind::EyeSpyStage : StageKind::CardBoardStage) << stage;
 }
@@ -47,7 +47,7 @@ TEST(StageRoute, ChapterThresholds)
     // The chapter of every playable stage is the number of eye spy stages before it.
     for (int32_t stage = 0; stage <= 74; ++stage) {
         int32_t before = 0;
-        for (int32_t eyeSpy : kEyeSpyStages)
+        for (int32_t eyeSpy : EyeSpyStages)
             before += eyeSpy < stage;
         EXPECT_EQ(chapterOf(stage), before) << stage;
     }

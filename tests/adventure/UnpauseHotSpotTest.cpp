@@ -10,7 +10,7 @@ using namespace quillory;
 
 namespace {
 
-const char* kDocument = R"xui(<xui>
+const char* DocumentText = R"xui(<xui>
   <container id="plate" x="0" y="0" w="10" h="10" flags="traverse"/>
   <container id="board" x="0" y="0" w="10" h="10" flags="traverse"/>
   <container id="screen" x="0" y="0" w="10" h="10" flags="traverse render"/>
@@ -48,7 +48,7 @@ TEST(UnpauseHotSpot, OnlyALeftPressInsideUnpauses)
         { event(InputKeyDown, 1, 150, 100), false },
     };
     for (const Case& c : cases) {
-        auto document = loadText(kDocument);
+        auto document = loadText(DocumentText);
         ASSERT_TRUE(document);
         auto* spot = Finder::findFirst<UnpauseHotSpot>(document.get());
         ASSERT_NE(spot, nullptr);

@@ -66,7 +66,7 @@ std::string environmentWith(const std::string& cards)
 </xui>)xui";
 }
 
-const char* kTwoSevens = R"xui(
+const char* TwoSevens = R"xui(
       <kx:card set="design" x="100" y="100" value="7" suit="clubs" orientation="faceup"/>
       <kx:card set="design" x="300" y="100" value="7" suit="hearts" orientation="faceup"/>)xui";
 
@@ -166,7 +166,7 @@ protected:
 
 TEST_F(ApplicationCardGameTest, BoardIsWiredToTheScoreClockAndApplication)
 {
-    Application& app = start(kTwoSevens);
+    Application& app = start(TwoSevens);
     ASSERT_NE(m_board, nullptr);
     ASSERT_NE(app.elements().score, nullptr);
     ASSERT_NE(app.elements().clock, nullptr);
@@ -186,7 +186,7 @@ TEST_F(ApplicationCardGameTest, BoardIsWiredToTheScoreClockAndApplication)
 
 TEST_F(ApplicationCardGameTest, CardGameControlsWorkOnTheBoard)
 {
-    Application& app = start(std::string(kTwoSevens) + R"xui(
+    Application& app = start(std::string(TwoSevens) + R"xui(
       <kx:card set="design" x="100" y="250" value="3" suit="clubs" orientation="faceup"/>
       <kx:card set="design" x="300" y="250" value="3" suit="hearts" orientation="faceup"/>)xui");
     ASSERT_NE(m_board, nullptr);
@@ -224,7 +224,7 @@ TEST_F(ApplicationCardGameTest, CardGameControlsWorkOnTheBoard)
 
 TEST_F(ApplicationCardGameTest, MatchingTheLastPairRunsTheLevelCompleteSequence)
 {
-    Application& app = start(kTwoSevens);
+    Application& app = start(TwoSevens);
     ASSERT_NE(m_board, nullptr);
     Sfx* completed = m_board->soundSlot(BoardSound::Completed);
     ASSERT_NE(completed, nullptr);
@@ -270,7 +270,7 @@ TEST_F(ApplicationCardGameTest, MatchingTheLastPairRunsTheLevelCompleteSequence)
 
 TEST_F(ApplicationCardGameTest, UseSpecialCardMessageShowsOncePerLevelStart)
 {
-    Application& app = start(kTwoSevens);
+    Application& app = start(TwoSevens);
     ASSERT_NE(m_board, nullptr);
     EXPECT_TRUE(app.useSpecialCardMessageArmed());
     app.showUseSpecialCardMessage();
@@ -290,7 +290,7 @@ TEST_F(ApplicationCardGameTest, UseSpecialCardMessageShowsOncePerLevelStart)
 TEST_F(ApplicationCardGameTest, BoardLeftWithOnlySpecialCardsAsksForTheSpecialCardMessageOnce)
 {
     // After the sevens go, a free joker and two unequal cards remain: no pair is left.
-    Application& app = start(std::string(kTwoSevens) + R"xui(
+    Application& app = start(std::string(TwoSevens) + R"xui(
       <kx:card set="design" x="100" y="250" value="3" suit="clubs" orientation="faceup"/>
       <kx:card set="design" x="300" y="250" value="5" suit="clubs" orientation="faceup"/>
       <kx:card set="design" x="500" y="250" category="joker" orientation="faceup"/>)xui");

@@ -38,7 +38,7 @@ namespace {
 // ground container, the table picture and the board; level-area item 1 is a panel with a
 // button. The two start-up pictures come first (the distributor's is missing) and there is
 // no main menu.
-const char* kEnvironment = R"xui(<xui>
+const char* EnvironmentText = R"xui(<xui>
   <texture id="studio" uri="card.png"/>
   <texture id="distributor" uri="distributor.jpg"/>
   <texture id="card" uri="card.png"/>
@@ -98,7 +98,7 @@ protected:
         m_folder = std::filesystem::temp_directory_path() / ("quillory-stages-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         ASSERT_TRUE(quillory::test::writeSolidPng((m_folder / "card.png").string(), 50, 70, { 250, 250, 250, 255 }));
-        std::ofstream(m_folder / "envs.kxe") << kEnvironment;
+        std::ofstream(m_folder / "envs.kxe") << EnvironmentText;
         // Stage 0 plays level 1, stage 4 (the first of chapter 1) level 4.
         std::ofstream(m_folder / "level1.kxl") << levelWith(4, 11);
         std::ofstream(m_folder / "level2.kxl") << levelWith(2, 12);
@@ -138,8 +138,8 @@ protected:
     {
         std::vector<Card*> cards;
         for (Widget* child : m_board->children()) {
-            if (child->isKindOf(Card::Kind))
-                cards.push_back(static_cast<Card*>(child));
+            if (auto* card = kindCast<Card>(child))
+                cards.push_back(card);
         }
         return cards;
     }

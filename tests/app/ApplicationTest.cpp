@@ -33,7 +33,7 @@ namespace {
 
 // Picture 0 is the studio splash; picture 1 names the distributor's logo, which is not
 // there, so it has no size. The cursor sits inside a container, as documents write it.
-const char* kEnvironment = R"xui(<xui>
+const char* EnvironmentText = R"xui(<xui>
   <texture id="studio" uri="studio.png"/>
   <texture id="distributor" uri="distributor.jpg"/>
   <frame color="rgba(0, 0, 0, 255)" x="0" y="0" w="800" h="600"/>
@@ -81,7 +81,7 @@ protected:
         m_folder = std::filesystem::temp_directory_path() / ("quillory-app-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         ASSERT_TRUE(writeSolidPng((m_folder / "studio.png").string(), 40, 30, { 200, 120, 40, 255 }));
-        std::ofstream(m_folder / "envs.kxe") << kEnvironment;
+        std::ofstream(m_folder / "envs.kxe") << EnvironmentText;
         ASSERT_TRUE(ResourceLibrary::instance().open(m_folder.string()));
         g_calls = 0;
     }

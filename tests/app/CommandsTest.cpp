@@ -77,16 +77,16 @@ public:
     bool isKindOf(ElementKind kind) const override { return kind == 143 || Button::isKindOf(kind); }
 };
 
-const ElementClass kDialog { "kx", "leavedialog", 131, createElement<StandInDialog>, GameDialog::applyDialogAttributes };
-const ElementClass kMainMenu { "kx", "mainmenu", 137, createElement<StandInMainMenu> };
-const ElementClass kPauseButton { "kx", "pausebutton", 146, createElement<StandInPauseButton> };
-const ElementClass kMenuButton { "kx", "menubutton", 143, createElement<StandInMenuButton> };
+const ElementClass DialogClass { "kx", "leavedialog", 131, createElement<StandInDialog>, GameDialog::applyDialogAttributes };
+const ElementClass MainMenuClass { "kx", "mainmenu", 137, createElement<StandInMainMenu> };
+const ElementClass PauseButtonClass { "kx", "pausebutton", 146, createElement<StandInPauseButton> };
+const ElementClass MenuButtonClass { "kx", "menubutton", 143, createElement<StandInMenuButton> };
 
 // The game's list, with a stand-in for each of these tags that it does not know yet.
 std::vector<const ElementClass*> classesWithStandIns()
 {
     std::vector<const ElementClass*> classes = gameElementClasses();
-    for (const ElementClass* standIn : { &kDialog, &kMainMenu, &kPauseButton, &kMenuButton }) {
+    for (const ElementClass* standIn : { &DialogClass, &MainMenuClass, &PauseButtonClass, &MenuButtonClass }) {
         bool known = false;
         for (const ElementClass* entry : classes)
             known = known || (std::strcmp(entry->prefix, "kx") == 0 && std::strcmp(entry->tag, standIn->tag) == 0);
@@ -454,7 +454,7 @@ TEST_F(CommandsTest, LosingTheForegroundPausesWhatEachModeRuns)
         m_app->onFocusLost();
         // The stand-in counts its clicks; the game's own pause button shows its click as the
         // pause that the next line checks.
-        if (usesStandIn(kPauseButton)) {
+        if (usesStandIn(PauseButtonClass)) {
             EXPECT_EQ(g_pauseClicks, c.pauseClicks);
         }
         EXPECT_EQ(m_app->gamePause().pausedByFocus(), c.pausedByFocus);

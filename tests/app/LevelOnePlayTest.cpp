@@ -143,7 +143,7 @@ int playingCardsOnBoard(const CardBoard& board)
 {
     int count = 0;
     for (Widget* child : board.children()) {
-        if (child->isKindOf(Card::Kind) && isPlayingCard(static_cast<Card*>(child)->category()))
+        if (auto* card = kindCast<Card>(child); card && isPlayingCard(card->category()))
             ++count;
     }
     return count;
@@ -156,9 +156,8 @@ std::array<Label*, 2> endMessages(CardBoard& board)
     auto* layout = static_cast<Container*>(board.parent());
     const int32_t at = layout->indexOf(&board);
     for (int i = 0; i < 2; ++i) {
-        Widget* found = layout->childAt(at + 4 + i);
-        if (found && found->isKindOf(Label::Kind))
-            labels[size_t(i)] = static_cast<Label*>(found);
+        if (auto* found = kindCast<Label>(layout->childAt(at + 4 + i)))
+            labels[size_t(i)] = found;
     }
     return labels;
 }

@@ -33,13 +33,13 @@ void ranFifty(Recorder& r)
     r.ran.push_back(50);
 }
 
-constexpr NumberTable<Recorder>::Entry kEntries[] = {
+constexpr NumberTable<Recorder>::Entry Entries[] = {
     { 5, &ranFive },
     { 8, &ranEight },
     { 9, &ranNine },
     { 50, &ranFifty },
 };
-constexpr NumberTable<Recorder> kTable(kEntries);
+constexpr NumberTable<Recorder> Table(Entries);
 
 TEST(NumberTable, RunsTheHandlerOfEachKnownNumberAndNothingElse)
 {
@@ -62,7 +62,7 @@ TEST(NumberTable, RunsTheHandlerOfEachKnownNumberAndNothingElse)
     };
     for (const Case& c : cases) {
         Recorder recorder;
-        EXPECT_EQ(kTable.run(c.number, recorder), c.known) << c.number;
+        EXPECT_EQ(Table.run(c.number, recorder), c.known) << c.number;
         if (c.known)
             EXPECT_EQ(recorder.ran, std::vector<int> { c.number }) << "exactly its own handler, once";
         else
@@ -85,8 +85,8 @@ TEST(NumberTable, EmptyTableKnowsNoNumber)
 
 TEST(NumberTable, OnlyStrictlyRisingNumbersWithHandlersAreWellFormed)
 {
-    static_assert(kTable.hasRisingNumbers());
-    EXPECT_TRUE(kTable.isWellFormed());
+    static_assert(Table.hasRisingNumbers());
+    EXPECT_TRUE(Table.isWellFormed());
     constexpr NumberTable<Recorder>::Entry unsorted[] = { { 8, &ranEight }, { 5, &ranFive } };
     constexpr NumberTable<Recorder>::Entry repeated[] = { { 5, &ranFive }, { 5, &ranEight } };
     constexpr NumberTable<Recorder>::Entry missingHandler[] = { { 5, &ranFive }, { 8, nullptr } };

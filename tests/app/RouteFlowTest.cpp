@@ -34,7 +34,7 @@ namespace {
 
 constexpr float FrameSeconds = 0.033f;
 
-const char* const kButton = R"(<button x="10" y="10" w="60" h="30"/>)";
+const char* const ButtonText = R"(<button x="10" y="10" w="60" h="30"/>)";
 
 // The map laid out by number: 0 the background, 1 to 75 the dots, 76 the marker, 78 the eye
 // spy marker, 79 the first visit's picture, 81 to 86 its lines, 88 and 89 buttons.
@@ -49,8 +49,8 @@ std::string mapDocument()
     for (int line = 81; line <= 86; ++line)
         text += R"(<label x="0" y="0" w="10" h="10" caption="line"/>)";
     text += R"(<container x="0" y="0" w="0" h="0"/>)";
-    text += kButton;
-    text += kButton;
+    text += ButtonText;
+    text += ButtonText;
     return text + "</kx:map>";
 }
 
@@ -73,12 +73,12 @@ std::string environmentDocument()
     <image tex="pic" x="0" y="0"/>)";
     for (int label = 0; label < 6; ++label)
         text += R"(<label x="0" y="0" w="10" h="10" caption="-"/>)";
-    text += kButton;
+    text += ButtonText;
     text += R"(</kx:container><kx:levelcompleteddialog overlay="completed"/>
   <kx:container id="clue" x="0" y="0" w="800" h="600" flags="traverse"><image tex="pic" x="0" y="0"/>)";
     for (int clue = 1; clue <= 12; ++clue)
         text += R"(<image tex="pic" x="0" y="0" flags="traverse"/>)";
-    text += kButton;
+    text += ButtonText;
     text += R"x(<label x="0" y="0" w="10" h="10"/></kx:container><kx:collectedcluedialog overlay="clue"/>
   <kx:screenfader color="rgba(0, 0, 0, 255)" x="0" y="0" w="800" h="600"/>
 </xui>)x";

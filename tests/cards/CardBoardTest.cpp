@@ -491,17 +491,17 @@ TEST_F(BoardTest, SelectionHighlightInvalidatesExactlyItsArea)
     screen.frame();
     screen.document.validate();
     card->setState(CardState::Selected);
-    Rect highlight { 200 - kSelectW / 2, 200 - kSelectH / 2, kSelectW, kSelectH };
+    Rect highlight { 200 - SelectW / 2, 200 - SelectH / 2, SelectW, SelectH };
     RectList within = screen.document.invalidAreasWithin(highlight);
     int area = 0;
     for (const Rect& r : within)
         area += r.w * r.h;
-    EXPECT_EQ(area, kSelectW * kSelectH);
+    EXPECT_EQ(area, SelectW * SelectH);
 
     // Drawn over the card in the highlight's colour, half transparent.
     screen.frame();
-    EXPECT_NEAR(screen.canvas.channelAt(200 - kSelectW / 2, 200, 1), 128, 1);
-    EXPECT_EQ(screen.canvas.channelAt(200 - kSelectW / 2 - 1, 200, 1), 0);
+    EXPECT_NEAR(screen.canvas.channelAt(200 - SelectW / 2, 200, 1), 128, 1);
+    EXPECT_EQ(screen.canvas.channelAt(200 - SelectW / 2 - 1, 200, 1), 0);
 
     screen.document.validate();
     turned->setState(CardState::Selected);

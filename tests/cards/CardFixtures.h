@@ -28,10 +28,10 @@
 namespace quillory::testing {
 
 // Card sizes of the design: back 20 x 30, selection highlight 24 x 34.
-constexpr int kBackW = 20;
-constexpr int kBackH = 30;
-constexpr int kSelectW = 24;
-constexpr int kSelectH = 34;
+constexpr int BackW = 20;
+constexpr int BackH = 30;
+constexpr int SelectW = 24;
+constexpr int SelectH = 34;
 
 inline void fillCell(Surface& surface, int x, int y, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
 {
@@ -66,10 +66,10 @@ struct CardDesign {
 
     CardDesign()
     {
-        make(CardSlot::Back, kBackW, kBackH, 0, 0, 255);
-        make(CardSlot::Front, kBackW, kBackH, 255, 255, 255);
-        make(CardSlot::Hover, kBackW, kBackH, 255, 255, 0);
-        make(CardSlot::Select, kSelectW, kSelectH, 0, 255, 0, 128);
+        make(CardSlot::Back, BackW, BackH, 0, 0, 255);
+        make(CardSlot::Front, BackW, BackH, 255, 255, 255);
+        make(CardSlot::Hover, BackW, BackH, 255, 255, 0);
+        make(CardSlot::Select, SelectW, SelectH, 0, 255, 0, 128);
         Surface* values = make(CardSlot::Values, 8, 65, 0, 0, 0);
         for (int row = 0; row < 13; ++row) {
             for (int column = 0; column < 2; ++column)
@@ -84,10 +84,10 @@ struct CardDesign {
             for (int row = 0; row < 4; ++row)
                 fillCell(*face, 0, row * 10, 10, 10, static_cast<uint8_t>(50 * row), static_cast<uint8_t>(slot), 200);
         }
-        make(CardSlot::Joker, kBackW, kBackH, 10, 20, 30);
-        make(CardSlot::Key, kBackW, kBackH, 11, 21, 31);
-        make(CardSlot::Lock, kBackW, kBackH, 12, 22, 32);
-        make(CardSlot::Magnet, kBackW, kBackH, 13, 23, 33);
+        make(CardSlot::Joker, BackW, BackH, 10, 20, 30);
+        make(CardSlot::Key, BackW, BackH, 11, 21, 31);
+        make(CardSlot::Lock, BackW, BackH, 12, 22, 32);
+        make(CardSlot::Magnet, BackW, BackH, 13, 23, 33);
         make(CardSlot::KeyBack, 52, 80, 14, 24, 34);
         for (int slot : { CardSlot::JokerSelect, CardSlot::KeySelect, CardSlot::MagnetSelect, CardSlot::KeyLockAnim }) {
             int frames = slot == CardSlot::KeyLockAnim ? 18 : 6;
@@ -95,10 +95,10 @@ struct CardDesign {
             for (int frame = 0; frame < frames; ++frame)
                 fillCell(*strip, frame * 52, 0, 52, 80, static_cast<uint8_t>(frame), static_cast<uint8_t>(slot), 99);
         }
-        make(CardSlot::PilePlate, kSelectW, kSelectH, 60, 60, 60);
-        make(CardSlot::ReservePlate, kSelectW, kSelectH, 70, 70, 70);
-        make(CardSlot::UndoPlate, kSelectW, kSelectH, 80, 80, 80);
-        make(CardSlot::UndoBar, kSelectW, 4, 90, 90, 90);
+        make(CardSlot::PilePlate, SelectW, SelectH, 60, 60, 60);
+        make(CardSlot::ReservePlate, SelectW, SelectH, 70, 70, 70);
+        make(CardSlot::UndoPlate, SelectW, SelectH, 80, 80, 80);
+        make(CardSlot::UndoBar, SelectW, 4, 90, 90, 90);
         set.setMargin(0, 1);
         set.setMargin(1, 1);
         set.setMargin(2, 1);

@@ -100,8 +100,8 @@ TEST(CardSetTest, VariantsAreMadeOnceAndSlotsOutsideTheTableAreEmpty)
 
     Surface* narrow = set.texture(CardSlot::Back, 0.0f, 0.5f, 1.0f);
     ASSERT_NE(narrow, nullptr);
-    EXPECT_EQ(narrow->width(), kBackW / 2);
-    EXPECT_EQ(narrow->height(), kBackH);
+    EXPECT_EQ(narrow->width(), BackW / 2);
+    EXPECT_EQ(narrow->height(), BackH);
     EXPECT_EQ(set.texture(CardSlot::Back, 0.0f, 0.5f, 1.0f), narrow);
     Surface* turned = set.texture(CardSlot::Back, 90.0f, 1.0f, 1.0f);
     ASSERT_NE(turned, nullptr);
@@ -133,7 +133,7 @@ TEST(CardGeometry, LoadedCardIsCentredOnItsPosition)
     // With a card set the loader's "x" and "y" end up as the middle of the back.
     CardDesign design;
     auto card = makeCard(&design.set, 100, 200, CardCategory::Fixed, 2, Suit::Clubs);
-    EXPECT_EQ(card->rect(), Rect(90, 185, kBackW, kBackH));
+    EXPECT_EQ(card->rect(), Rect(90, 185, BackW, BackH));
     // Without a set there is no picture, but everything else works.
     Card bare;
     bare.setValue(4);
@@ -168,10 +168,10 @@ TEST(CardComposition, ValueAndSuitGlyphsComeFromTheirRowsAndColumns)
         auto card = makeCard(&design.set, 50, 50, CardCategory::Fixed, c.value, c.suit);
         ASSERT_TRUE(card->compose());
         const Surface& image = card->cardImage();
-        ASSERT_EQ(image.width(), kBackW);
+        ASSERT_EQ(image.width(), BackW);
         // The value glyph at (left, top) margins, the suit glyph at the bottom right.
         EXPECT_EQ(pixelOf(image, 2, 2), c.valueCell);
-        EXPECT_EQ(pixelOf(image, kBackW - 1 - 4 + 1, kBackH - 1 - 5 + 1), c.suitCell);
+        EXPECT_EQ(pixelOf(image, BackW - 1 - 4 + 1, BackH - 1 - 5 + 1), c.suitCell);
         EXPECT_EQ(pixelOf(image, 16, 15), white);
     }
 }
@@ -189,10 +189,10 @@ TEST(CardComposition, PipsComeFromTheirSuitAndValueRowUnderTheCornerGlyphs)
     // colour (red = row number) and with a mark under the value glyph's corner.
     CardDesign design;
     const int rows = 4 * CardSlot::PipRowsPerSuit;
-    Surface* pips = design.make(CardSlot::Pips, kBackW, rows * kBackH, 0, 0, 0, 0);
+    Surface* pips = design.make(CardSlot::Pips, BackW, rows * BackH, 0, 0, 0, 0);
     for (int row = 0; row < rows; ++row) {
-        fillCell(*pips, 14, row * kBackH + 14, 3, 3, static_cast<uint8_t>(row), 99, 7);
-        fillCell(*pips, 0, row * kBackH, 5, 5, 1, 2, 3);
+        fillCell(*pips, 14, row * BackH + 14, 3, 3, static_cast<uint8_t>(row), 99, 7);
+        fillCell(*pips, 0, row * BackH, 5, 5, 1, 2, 3);
     }
     const Rgba8 white { 255, 255, 255, 255 };
     const PipCase cases[] = {
@@ -318,8 +318,8 @@ TEST(CardAnimation, TurnOverTakesFiveUpdatesAndSpecialsTurnAtOnce)
         card->compose();
         // The face narrows and widens inside a picture of the full size; the rectangle stays.
         EXPECT_EQ(card->rect(), before);
-        EXPECT_EQ(card->cardImage().width(), kBackW);
-        EXPECT_EQ(pixelOf(card->cardImage(), kBackW - 1, 15).a, 0);
+        EXPECT_EQ(card->cardImage().width(), BackW);
+        EXPECT_EQ(pixelOf(card->cardImage(), BackW - 1, 15).a, 0);
     }
     // A change of side while it turns is ignored.
     card->setOrientation(Orientation::FaceUp);

@@ -14,7 +14,7 @@ using namespace quillory::testing;
 namespace {
 
 // The pile and the undo box come first in the file; installing puts them above the cards.
-const char* kLevel = R"(<xui>
+const char* Level = R"(<xui>
   <kx:cardboard seed="5" difficulty="20">
     <kx:cardpile x="150" y="54" cards="6"/>
     <kx:undobox x="712" y="54"/>
@@ -36,8 +36,8 @@ std::vector<Card*> boardCards(CardBoard& board)
 {
     std::vector<Card*> cards;
     for (Widget* child : board.children()) {
-        if (child->isKindOf(Card::Kind))
-            cards.push_back(static_cast<Card*>(child));
+        if (auto* card = kindCast<Card>(child))
+            cards.push_back(card);
     }
     return cards;
 }
@@ -47,7 +47,7 @@ std::vector<Card*> boardCards(CardBoard& board)
 TEST(LevelInstaller, MovesTheLayoutOntoTheBoardAndDealsIt)
 {
     CardScreen screen(false);
-    std::unique_ptr<Document> level = parse(kLevel);
+    std::unique_ptr<Document> level = parse(Level);
     ASSERT_TRUE(level);
     ASSERT_TRUE(LevelInstaller::install(*screen.board, *level, &screen.design.set));
     EXPECT_EQ(screen.board->seed(), 5);
@@ -97,7 +97,7 @@ TEST(LevelInstaller, MovesTheLayoutOntoTheBoardAndDealsIt)
     level.reset();
 
     // The next level goes onto the same board.
-    std::unique_ptr<Document> next = parse(kLevel);
+    std::unique_ptr<Document> next = parse(Level);
     ASSERT_TRUE(LevelInstaller::install(*screen.board, *next, &screen.design.set));
     EXPECT_EQ(boardCards(*screen.board).size(), 6u);
     LevelInstaller::uninstall(*screen.board, *next);

@@ -12,7 +12,7 @@ using namespace quillory::testing;
 
 namespace {
 
-constexpr const char* kNames[] = { "firstsfx", "secondsfx", "thirdsfx" };
+constexpr const char* Names[] = { "firstsfx", "secondsfx", "thirdsfx" };
 
 // Three slots on the mixer's null output with a loaded sound in the middle one only, so that
 // every operation meets an empty slot beside a real one.
@@ -29,7 +29,7 @@ protected:
 
     Sfx middle;
     Sfx stray;
-    SoundSlots slots { kNames };
+    SoundSlots slots { Names };
 };
 
 TEST_F(SoundSlotsTest, SlotsOutsideTheRowAreIgnoredAndEmptySlotsPlayNothing)

@@ -19,13 +19,13 @@ TEST(UndoBoxTest, PlatesDecideTheSizeAroundAFixedCentre)
     EXPECT_EQ(box.width(), 0);
     box.setCardSet(&design.set);
     box.setSpacing(6);
-    EXPECT_EQ(box.rect(), Rect(100 - (2 * kSelectW + 6) / 2, 100 - kSelectH / 2, 2 * kSelectW + 6, kSelectH));
-    EXPECT_EQ(box.slotPosition(1).x, kSelectW + 6 + 3);
+    EXPECT_EQ(box.rect(), Rect(100 - (2 * SelectW + 6) / 2, 100 - SelectH / 2, 2 * SelectW + 6, SelectH));
+    EXPECT_EQ(box.slotPosition(1).x, SelectW + 6 + 3);
     EXPECT_EQ(box.slotPosition(1).y, 4);
     box.setAlignment(PlateAlignment::Vertical);
-    EXPECT_EQ(box.width(), kSelectW);
-    EXPECT_EQ(box.height(), 2 * kSelectH + 6);
-    EXPECT_EQ(box.slotPosition(1).y, kSelectH + 6 + 4);
+    EXPECT_EQ(box.width(), SelectW);
+    EXPECT_EQ(box.height(), 2 * SelectH + 6);
+    EXPECT_EQ(box.slotPosition(1).y, SelectH + 6 + 4);
     EXPECT_EQ(box.popScore(), 0);
     box.pushScore(300);
     EXPECT_EQ(box.popScore(), 300);

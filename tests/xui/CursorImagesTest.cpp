@@ -10,14 +10,14 @@ TEST(SystemCursor, BuiltInPicturesAndHotSpots)
     SystemCursor::Bitmap data;
     SystemCursor::Bitmap mask;
     // The arrow's tip is black at 0,0; row 10 is X, nine white pixels, X.
-    SystemCursor::pack(kArrowCursorRows, data, mask);
+    SystemCursor::pack(ArrowCursorRows, data, mask);
     EXPECT_EQ(data[0] & 0x80, 0x80);
     EXPECT_EQ(data[10 * 4], 0x80);
     EXPECT_EQ(mask[10 * 4], 0xFF);
     EXPECT_EQ(data[10 * 4 + 1], 0x20);
     EXPECT_EQ(mask[10 * 4 + 1], 0xE0);
     // The I-beam has nothing in its first row.
-    SystemCursor::pack(kIBeamCursorRows, data, mask);
+    SystemCursor::pack(IBeamCursorRows, data, mask);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(mask[size_t(i)], 0);
 

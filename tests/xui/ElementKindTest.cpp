@@ -1,5 +1,8 @@
 #include "xui/Element.h"
+#include "xui/Container.h"
+#include "xui/Document.h"
 #include "xui/ElementClass.h"
+#include "xui/Image.h"
 
 #include <map>
 #include <memory>
@@ -74,4 +77,37 @@ TEST(ElementKind, EveryRegisteredClassAnswersItsOwnAndItsBasesKinds)
         }
     }
     EXPECT_GE(checked, 18);
+}
+
+// The checked cast answers exactly what isKindOf answers: the element's own class and every
+// base class give the element back, any other class and a null element give null.
+TEST(ElementKind, KindCastFollowsTheKindRelation)
+{
+    Image image;
+    Container container;
+    Document document;
+    struct Case {
+        const char* name;
+        Element* element;
+        Element* asWidget;
+        Element* asImage;
+        Element* asContainer;
+        Element* asGroup;
+        Element* asDocument;
+    } cases[] = {
+        { "null", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr },
+        { "image", &image, &image, &image, nullptr, nullptr, nullptr },
+        { "container", &container, &container, nullptr, &container, nullptr, nullptr },
+        { "document", &document, nullptr, nullptr, nullptr, &document, &document },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kindCast<Widget>(c.element), c.asWidget) << c.name;
+        EXPECT_EQ(kindCast<Image>(c.element), c.asImage) << c.name;
+        EXPECT_EQ(kindCast<Container>(c.element), c.asContainer) << c.name;
+        EXPECT_EQ(kindCast<Group>(c.element), c.asGroup) << c.name;
+        EXPECT_EQ(kindCast<Document>(c.element), c.asDocument) << c.name;
+        const Element* constant = c.element;
+        EXPECT_EQ(kindCast<Widget>(constant), c.asWidget) << c.name << " (const)";
+        EXPECT_EQ(kindCast<Group>(constant), c.asGroup) << c.name << " (const)";
+    }
 }

@@ -15,8 +15,8 @@ struct Probe : Container {
     std::vector<std::string>* log;
     std::string name;
     bool consumes;
-    Probe(std::vector<std::string>* log, std::string name, Rect rect, bool consumes)
-        : log(log), name(std::move(name)), consumes(consumes)
+    Probe(std::vector<std::string>* out, std::string probeName, Rect rect, bool consuming)
+        : log(out), name(std::move(probeName)), consumes(consuming)
     {
         setAutoBounds(false, false, false, false);
         setRect(rect, Notify::No);

@@ -11,8 +11,8 @@ namespace {
 
 struct KindWidget : Widget {
     ElementKind extra;
-    KindWidget(ElementKind own, ElementKind extra, Rect rect)
-        : Widget(own), extra(extra)
+    KindWidget(ElementKind own, ElementKind alsoAnswered, Rect rect)
+        : Widget(own), extra(alsoAnswered)
     {
         setRect(rect, Notify::No);
     }

@@ -23,7 +23,7 @@ std::unique_ptr<Document> load(const std::string& text)
 
 // A picture at (20, 30) with a radial hot spot of radius 50 centred at (100, 100) of it, a
 // caption, and a button under the fader.
-const char* kMenu = R"xui(<xui>
+const char* MenuText = R"xui(<xui>
   <button x="0" y="0" w="400" h="400"/>
   <image id="picture" x="20" y="30" w="200" h="200"/>
   <label id="caption" x="0" y="300" w="100" h="20"/>
@@ -32,7 +32,7 @@ const char* kMenu = R"xui(<xui>
 </xui>)xui";
 
 struct Menu {
-    std::unique_ptr<Document> document { load(kMenu) };
+    std::unique_ptr<Document> document { load(MenuText) };
     ImageFader* fader { Finder::findFirst<ImageFader>(document.get()) };
     Image* picture { Finder::findFirst<Image>(document.get()) };
     Label* caption { Finder::findFirst<Label>(document.get()) };

@@ -40,7 +40,7 @@ std::ostream& operator<<(std::ostream& out, const Colour& c)
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-const char* kScreen = R"xui(<xui>
+const char* Screen = R"xui(<xui>
   <texture id="back" uri="back.png"/>
   <texture id="half" uri="half.png"/>
   <texture id="holey" uri="holey.png"/>
@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(writePng(file("glyphs.png"), 7, 5, glyphs));
         {
             std::ofstream out(m_folder / "screen.xui");
-            out << kScreen;
+            out << Screen;
         }
         // The folder library lists its files when it opens.
         ASSERT_TRUE(ResourceLibrary::instance().open(m_folder.string()));

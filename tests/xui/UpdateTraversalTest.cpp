@@ -15,7 +15,7 @@ namespace {
 struct Ticking : Container {
     std::vector<std::string>* log;
     std::string name;
-    Ticking(std::vector<std::string>* log, std::string name) : log(log), name(std::move(name)) { }
+    Ticking(std::vector<std::string>* out, std::string tickerName) : log(out), name(std::move(tickerName)) { }
     void update(float dt) override { log->push_back(name + " " + std::to_string(int(dt * 1000))); }
 };
 

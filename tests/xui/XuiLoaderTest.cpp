@@ -95,13 +95,13 @@ bool adoptObject(Element& container, std::unique_ptr<Element>& element)
     return true;
 }
 
-const ElementClass kButton { "", "button", 3, createElement<FakeButton>, applyButton };
-const ElementClass kLabel { "", "label", 9, createElement<FakeLabel>, applyLabel };
-const ElementClass kSfx { "", "sfx", 21, createElement<FakeSfx> };
-const ElementClass kAllButton { "kx", "allbutton", 103, createElement<FakeAllButton>, applyAllButton };
-const ElementClass kBoard { "kx", "cardboard", 104, createElement<FakeBoard> };
-const ElementClass kDialog { "kx", "leavedialog", 131, createElement<FakeDialog> };
-const ElementClass kObjects { "kx", "eyespyobjects", 121, createElement<FakeObjects>, nullptr, adoptObject };
+const ElementClass ButtonClass { "", "button", 3, createElement<FakeButton>, applyButton };
+const ElementClass LabelClass { "", "label", 9, createElement<FakeLabel>, applyLabel };
+const ElementClass SfxClass { "", "sfx", 21, createElement<FakeSfx> };
+const ElementClass AllButtonClass { "kx", "allbutton", 103, createElement<FakeAllButton>, applyAllButton };
+const ElementClass BoardClass { "kx", "cardboard", 104, createElement<FakeBoard> };
+const ElementClass DialogClass { "kx", "leavedialog", 131, createElement<FakeDialog> };
+const ElementClass ObjectsClass { "kx", "eyespyobjects", 121, createElement<FakeObjects>, nullptr, adoptObject };
 
 // The listed classes with the stand-ins in place of the real classes of the same tags.
 std::vector<const ElementClass*> withStandIns(const std::vector<const ElementClass*>& listed,
@@ -121,9 +121,9 @@ std::vector<const ElementClass*> withStandIns(const std::vector<const ElementCla
 
 std::unique_ptr<Document> load(const std::string& text)
 {
-    std::vector<const ElementClass*> core = withStandIns(coreElementClasses(), { &kButton, &kLabel, &kSfx });
+    std::vector<const ElementClass*> core = withStandIns(coreElementClasses(), { &ButtonClass, &LabelClass, &SfxClass });
     std::vector<const ElementClass*> game
-        = withStandIns(gameElementClasses(), { &kAllButton, &kBoard, &kDialog, &kObjects });
+        = withStandIns(gameElementClasses(), { &AllButtonClass, &BoardClass, &DialogClass, &ObjectsClass });
     XuiLoader loader;
     loader.registerFactory(std::make_unique<CoreFactory>(core));
     loader.registerFactory(std::make_unique<GameFactory>(game));
@@ -144,8 +144,9 @@ TEST(XuiLoader, ButtonWithOnlyAnId)
     ASSERT_TRUE(document);
     ASSERT_EQ(document->count(), 1);
     Element* item = document->itemAt(0);
-    ASSERT_TRUE(item->isKindOf(3));
-    EXPECT_EQ(static_cast<Widget*>(item)->rect(), (Rect { 0, 0, 0, 0 }));
+    auto* button = kindCast<FakeButton>(item);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->rect(), (Rect { 0, 0, 0, 0 }));
     EXPECT_EQ(item->parent(), document.get());
     EXPECT_EQ(item->flags(), 15u);
 }

@@ -596,7 +596,7 @@ struct Drawing {
     void (*draw)(cairo_t*);
 };
 
-constexpr Drawing kDrawings[] = {
+constexpr Drawing Drawings[] = {
     { "key", key }, { "anchor", anchor }, { "teapot", teapot }, { "bell", bell }, { "cup", cup },
     { "star", starShape }, { "heart", heart }, { "fish", fish }, { "shell", shell }, { "coin", coin },
     { "candle", candle }, { "bottle", bottle }, { "hat", hat }, { "umbrella", umbrella }, { "moon", moon },
@@ -607,13 +607,13 @@ constexpr Drawing kDrawings[] = {
     { "butterfly", butterfly }, { "scroll", scroll }, { "pear", pear }, { "glasses", glasses },
 };
 
-const char* kNames[std::size(kDrawings) + 1] = {};
+const char* DrawingNames[std::size(Drawings) + 1] = {};
 
 }
 
 bool drawShape(cairo_t* cr, const std::string& shape)
 {
-    for (const Drawing& drawing : kDrawings) {
+    for (const Drawing& drawing : Drawings) {
         if (shape == drawing.name) {
             cairo_save(cr);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -628,11 +628,11 @@ bool drawShape(cairo_t* cr, const std::string& shape)
 
 const char* const* shapeNames()
 {
-    if (!kNames[0]) {
-        for (size_t i = 0; i < std::size(kDrawings); ++i)
-            kNames[i] = kDrawings[i].name;
+    if (!DrawingNames[0]) {
+        for (size_t i = 0; i < std::size(Drawings); ++i)
+            DrawingNames[i] = Drawings[i].name;
     }
-    return kNames;
+    return DrawingNames;
 }
 
 }

@@ -17,8 +17,8 @@ namespace {
 // matcher alone packs well: without a row filter they decode fastest (nothing to undo per
 // byte) and at the highest level they come out smaller than with any filter. Measured on the
 // whole pack: about 37% less decoding time than the adaptive filters and 14% fewer bytes.
-constexpr int kPngFilter = PNG_FILTER_NONE;
-constexpr int kPngCompressionLevel = 9;
+constexpr int PngFilter = PNG_FILTER_NONE;
+constexpr int PngCompressionLevel = 9;
 
 }
 
@@ -113,8 +113,8 @@ bool encodePng(std::vector<uint8_t>& out, const std::vector<png_byte>& pixels, i
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
         withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
         PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, kPngFilter);
-    png_set_compression_level(png, kPngCompressionLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PngFilter);
+    png_set_compression_level(png, PngCompressionLevel);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
         png_write_row(png, const_cast<png_byte*>(pixels.data() + static_cast<size_t>(y) * rowBytes));

@@ -10,8 +10,8 @@ namespace quillory {
 
 namespace {
 
-    const char* const kSansBold = "DejaVuSans-Bold.ttf";
-    const char* const kSerifBold = "DejaVuSerif-Bold.ttf";
+    const char* const SansBold = "DejaVuSans-Bold.ttf";
+    const char* const SerifBold = "DejaVuSerif-Bold.ttf";
 
     Colour ink() { return { 0.22, 0.14, 0.08, 1 }; }
     Colour brass() { return { 0.89, 0.72, 0.35, 1 }; }
@@ -49,7 +49,7 @@ namespace {
         paint::colour(cr, Colour { 0.4, 0.36, 0.3, alpha });
         cairo_stroke(cr);
         const Colour tint = (redSuit ? red() : black()).withAlpha(alpha);
-        paint::textPath(cr, fonts, kSansBold, 17, value, x + 6, y + 20, TextAnchor::Left);
+        paint::textPath(cr, fonts, SansBold, 17, value, x + 6, y + 20, TextAnchor::Left);
         paint::textPath(cr, fonts, "DejaVuSans.ttf", 30, suit, x + 26, y + 60, TextAnchor::Centre);
         paint::colour(cr, tint);
         cairo_fill(cr);
@@ -92,7 +92,7 @@ namespace {
 
     void caption(cairo_t* cr, FontLibrary& fonts, const std::string& text, double x, double y, double size = 13)
     {
-        paint::textPath(cr, fonts, kSansBold, size, text, x, y, TextAnchor::Centre);
+        paint::textPath(cr, fonts, SansBold, size, text, x, y, TextAnchor::Centre);
         paint::colour(cr, ink());
         cairo_fill(cr);
     }

@@ -21,7 +21,7 @@ namespace {
     };
 
     // The classic arrangements of two to ten.
-    const Layout kLayouts[9] = {
+    const Layout Layouts[9] = {
         { 2, { { 0, 0 }, { 0, 1 } } },
         { 3, { { 0, 0 }, { 0, 0.5 }, { 0, 1 } } },
         { 4, { { -1, 0 }, { 1, 0 }, { -1, 1 }, { 1, 1 } } },
@@ -40,14 +40,14 @@ namespace {
     // The pip field. The side columns fit between the value glyph (down to y 25) and the
     // suit glyph (from y 62 at the right); a two or three, with its pips in the middle
     // column only, draws them larger and spreads them a little further.
-    constexpr double kMiddleX = CardWidth / 2.0;
-    constexpr double kColumnStep = 11.0;
-    constexpr double kFieldTop = 31.0;
-    constexpr double kFieldBottom = 56.5;
-    constexpr double kLongFieldTop = 31.0;
-    constexpr double kLongFieldBottom = 57.0;
-    constexpr double kPipSize = 9.5;
-    constexpr double kLargePipSize = 12.5;
+    constexpr double MiddleX = CardWidth / 2.0;
+    constexpr double ColumnStep = 11.0;
+    constexpr double FieldTop = 31.0;
+    constexpr double FieldBottom = 56.5;
+    constexpr double LongFieldTop = 31.0;
+    constexpr double LongFieldBottom = 57.0;
+    constexpr double PipSize = 9.5;
+    constexpr double LargePipSize = 12.5;
 
     SuitShape shapeOf(int suit)
     {
@@ -87,15 +87,15 @@ void PipFaceBaker::paintCard(cairo_t* cr, int suit, int value, double top)
         paintAce(cr, suit, top);
         return;
     }
-    const Layout& layout = kLayouts[value - 2];
+    const Layout& layout = Layouts[value - 2];
     // Cards with pips in the middle column only spread them over the longer field.
     bool middleOnly = value <= 3;
-    double fieldTop = top + (middleOnly ? kLongFieldTop : kFieldTop);
-    double fieldBottom = top + (middleOnly ? kLongFieldBottom : kFieldBottom);
-    double size = middleOnly ? kLargePipSize : kPipSize;
+    double fieldTop = top + (middleOnly ? LongFieldTop : FieldTop);
+    double fieldBottom = top + (middleOnly ? LongFieldBottom : FieldBottom);
+    double size = middleOnly ? LargePipSize : PipSize;
     for (int i = 0; i < layout.count; ++i) {
         const Pip& pip = layout.pips[i];
-        double x = kMiddleX + pip.column * kColumnStep;
+        double x = MiddleX + pip.column * ColumnStep;
         double y = fieldTop + pip.row * (fieldBottom - fieldTop);
         // Pips below the middle are turned, as on a card that reads from both ends.
         paintPip(cr, suit, x, y, size, pip.row > 0.5);
@@ -124,7 +124,7 @@ void PipFaceBaker::paintPip(cairo_t* cr, int suit, double x, double y, double si
 
 void PipFaceBaker::paintAce(cairo_t* cr, int suit, double top)
 {
-    double cx = kMiddleX;
+    double cx = MiddleX;
     double cy = top + CardHeight / 2.0 + 2;
     bool red = suit >= 2;
     Colour ink = red ? m_design.red : m_design.black;

@@ -11,9 +11,9 @@ namespace quillory {
 
 namespace {
 
-    constexpr double kPi = 3.14159265358979323846;
-    const Colour kParchment { 0.93, 0.86, 0.68, 1 };
-    const Colour kInk { 0.33, 0.2, 0.1, 1 };
+    constexpr double Pi = 3.14159265358979323846;
+    const Colour Parchment { 0.93, 0.86, 0.68, 1 };
+    const Colour Ink { 0.33, 0.2, 0.1, 1 };
 
     struct Point {
         double x;
@@ -51,7 +51,7 @@ namespace {
     {
         for (int i = 0; i < 10; ++i) {
             const double r = i % 2 == 0 ? outer : inner;
-            const double a = -kPi / 2 + i * kPi / 5;
+            const double a = -Pi / 2 + i * Pi / 5;
             if (i == 0)
                 cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
             else
@@ -142,13 +142,13 @@ bool RouteBaker::bakeMap(std::string& fragment)
         centres[chapter].y /= counts[chapter];
         const std::string section = "chapter." + std::to_string(chapter);
         const Colour hills = m_chapters.colour(section, "layer1_top", { 0.4, 0.6, 0.3, 1 });
-        land[chapter] = hills.mixedWith(kParchment, 0.45);
-        edge[chapter] = m_chapters.colour(section, "felt", hills).mixedWith(kParchment, 0.2);
+        land[chapter] = hills.mixedWith(Parchment, 0.45);
+        edge[chapter] = m_chapters.colour(section, "felt", hills).mixedWith(Parchment, 0.2);
     }
 
     Canvas canvas(width, height);
     cairo_t* cr = canvas.cr();
-    paint::colour(cr, kParchment);
+    paint::colour(cr, Parchment);
     cairo_paint(cr);
 
     // The regions: every pixel takes the colour of the nearest chapter centre, with a
@@ -217,7 +217,7 @@ bool RouteBaker::bakeMap(std::string& fragment)
                 starPath(cr, x, y, 4, 1.8);
                 cairo_fill(cr);
             } else {
-                cairo_arc(cr, x, y - 4, 5, 0, 2 * kPi);
+                cairo_arc(cr, x, y - 4, 5, 0, 2 * Pi);
                 cairo_fill(cr);
                 cairo_rectangle(cr, x - 1, y, 2, 6);
                 cairo_fill(cr);
@@ -242,7 +242,7 @@ bool RouteBaker::bakeMap(std::string& fragment)
         } else {
             const double dashes[] = { 7, 6 };
             cairo_set_dash(cr, dashes, 2, 0);
-            paint::colour(cr, kInk.withAlpha(0.85));
+            paint::colour(cr, Ink.withAlpha(0.85));
             cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
             cairo_set_dash(cr, nullptr, 0, 0);
@@ -251,10 +251,10 @@ bool RouteBaker::bakeMap(std::string& fragment)
     // A stepping stone under every stage's point, where its dot will appear.
     for (int32_t stage = 0; stage <= LastPlayableStage; ++stage) {
         const Point p = trailPoint(stage);
-        cairo_arc(cr, p.x, p.y, 5, 0, 2 * kPi);
+        cairo_arc(cr, p.x, p.y, 5, 0, 2 * Pi);
         paint::colour(cr, { 0.98, 0.93, 0.78, 1 });
         cairo_fill_preserve(cr);
-        paint::colour(cr, kInk.withAlpha(0.7));
+        paint::colour(cr, Ink.withAlpha(0.7));
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     }
@@ -268,11 +268,11 @@ bool RouteBaker::bakeMap(std::string& fragment)
         cairo_set_dash(cr, dashes, 2, 0);
         cairo_move_to(cr, from.x, from.y);
         cairo_line_to(cr, p.x, p.y);
-        paint::colour(cr, kInk.withAlpha(0.6));
+        paint::colour(cr, Ink.withAlpha(0.6));
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
-        cairo_arc(cr, p.x, p.y, 15, 0, 2 * kPi);
+        cairo_arc(cr, p.x, p.y, 15, 0, 2 * Pi);
         paint::colour(cr, { 0.98, 0.9, 0.62, 0.9 });
         cairo_fill_preserve(cr);
         paint::colour(cr, { 0.62, 0.18, 0.12, 0.9 });
@@ -288,17 +288,17 @@ bool RouteBaker::bakeMap(std::string& fragment)
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, i * kPi / 2);
+        cairo_rotate(cr, i * Pi / 2);
         cairo_move_to(cr, 0, -34);
         cairo_line_to(cr, 6, 0);
         cairo_line_to(cr, -6, 0);
         cairo_close_path(cr);
-        paint::colour(cr, i == 0 ? Colour { 0.62, 0.18, 0.12, 1 } : kInk);
+        paint::colour(cr, i == 0 ? Colour { 0.62, 0.18, 0.12, 1 } : Ink);
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    cairo_arc(cr, cx, cy, 22, 0, 2 * kPi);
-    paint::colour(cr, kInk.withAlpha(0.6));
+    cairo_arc(cr, cx, cy, 22, 0, 2 * Pi);
+    paint::colour(cr, Ink.withAlpha(0.6));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     // The edge of the chart darkens like old paper.
@@ -320,11 +320,11 @@ bool RouteBaker::bakeMarkers(std::string& fragment)
     {
         Canvas dot(DotSize, DotSize);
         cairo_t* cr = dot.cr();
-        cairo_arc(cr, DotSize / 2.0, DotSize / 2.0, DotSize / 2.0 - 1.5, 0, 2 * kPi);
+        cairo_arc(cr, DotSize / 2.0, DotSize / 2.0, DotSize / 2.0 - 1.5, 0, 2 * Pi);
         paint::radialGradient(cr, DotSize / 2.0 - 2, DotSize / 2.0 - 2, DotSize / 2.0, { 1, 0.86, 0.5, 1 },
             { 0.75, 0.22, 0.12, 1 });
         cairo_fill_preserve(cr);
-        paint::colour(cr, kInk);
+        paint::colour(cr, Ink);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         ok = m_writer.writePng(dot, "map_dot.png") && ok;
@@ -335,11 +335,11 @@ bool RouteBaker::bakeMarkers(std::string& fragment)
         Canvas marker(MarkerSize, MarkerSize);
         cairo_t* cr = marker.cr();
         const double c = MarkerSize / 2.0;
-        cairo_arc(cr, c, c, c - 2, 0, 2 * kPi);
+        cairo_arc(cr, c, c, c - 2, 0, 2 * Pi);
         paint::softShadow(marker, 0, 1, 2, { 0, 0, 0, 0.5 });
         paint::radialGradient(cr, c, c, c, { 1, 0.97, 0.85, 1 }, { 0.95, 0.78, 0.35, 1 });
         cairo_fill_preserve(cr);
-        paint::colour(cr, kInk);
+        paint::colour(cr, Ink);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
         paintShip(cr, c, c + 8, 0.28);
@@ -357,7 +357,7 @@ bool RouteBaker::bakeMarkers(std::string& fragment)
         cairo_set_line_width(cr, 6);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
-        cairo_arc(cr, c, c, 13, 0, 2 * kPi);
+        cairo_arc(cr, c, c, 13, 0, 2 * Pi);
         paint::radialGradient(cr, c - 4, c - 4, 14, { 0.95, 0.98, 1, 0.9 }, { 0.55, 0.75, 0.9, 0.8 });
         cairo_fill_preserve(cr);
         paint::colour(cr, { 0.7, 0.15, 0.1, 1 });
@@ -392,7 +392,7 @@ bool RouteBaker::bakeClues(std::string& fragment)
     cairo_close_path(cr);
     paint::colour(cr, { 0.83, 0.76, 0.52, 1 });
     cairo_fill_preserve(cr);
-    paint::colour(cr, kInk);
+    paint::colour(cr, Ink);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     // Islands, a lighthouse, hills and forests on the land.
@@ -402,11 +402,11 @@ bool RouteBaker::bakeClues(std::string& fragment)
         cairo_save(cr);
         cairo_translate(cr, p.x, p.y);
         cairo_scale(cr, 1.6, 1);
-        cairo_arc(cr, 0, 0, 12 + randomUnit(seed) * 8, 0, 2 * kPi);
+        cairo_arc(cr, 0, 0, 12 + randomUnit(seed) * 8, 0, 2 * Pi);
         cairo_restore(cr);
         paint::colour(cr, { 0.72, 0.78, 0.46, 1 });
         cairo_fill_preserve(cr);
-        paint::colour(cr, kInk);
+        paint::colour(cr, Ink);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
     }
@@ -448,12 +448,12 @@ bool RouteBaker::bakeClues(std::string& fragment)
     for (int i = 0; i < 8; ++i) {
         cairo_save(cr);
         cairo_translate(cr, 250, 330 - 200);
-        cairo_rotate(cr, i * kPi / 4);
+        cairo_rotate(cr, i * Pi / 4);
         cairo_move_to(cr, 0, i % 2 == 0 ? -26 : -14);
         cairo_line_to(cr, 4, 0);
         cairo_line_to(cr, -4, 0);
         cairo_close_path(cr);
-        paint::colour(cr, i == 0 ? Colour { 0.7, 0.1, 0.08, 1 } : kInk);
+        paint::colour(cr, i == 0 ? Colour { 0.7, 0.1, 0.08, 1 } : Ink);
         cairo_fill(cr);
         cairo_restore(cr);
     }
@@ -508,7 +508,7 @@ bool RouteBaker::bakeHomecoming(std::string& fragment)
     paint::verticalGradient(cr, 0, 600, { 0.98, 0.72, 0.45, 1 }, { 0.2, 0.35, 0.55, 1 });
     cairo_paint(cr);
     // The evening sun low over the water, and the sea from the horizon down.
-    cairo_arc(cr, 640, 130, 46, 0, 2 * kPi);
+    cairo_arc(cr, 640, 130, 46, 0, 2 * Pi);
     paint::colour(cr, { 1, 0.9, 0.6, 1 });
     cairo_fill(cr);
     cairo_rectangle(cr, 0, 150, 800, 450);
@@ -556,8 +556,8 @@ bool RouteBaker::bakeHomecoming(std::string& fragment)
     paint::colour(cr, { 0.4, 0.26, 0.14, 1 });
     cairo_fill(cr);
     // The way the ship sails: dots along the waypoints, where the hull's middle passes.
-    for (const auto& waypoint : kSailWaypoints) {
-        cairo_arc(cr, waypoint.x, waypoint.y + 12, 3, 0, 2 * kPi);
+    for (const auto& waypoint : SailWaypoints) {
+        cairo_arc(cr, waypoint.x, waypoint.y + 12, 3, 0, 2 * Pi);
         paint::colour(cr, { 1, 0.95, 0.8, 0.6 });
         cairo_fill(cr);
     }

@@ -15,10 +15,10 @@ namespace {
 
     // Sight points lie this far inside a card's outline, and a later card this near to a
     // point may take its press: the hit test is pixel-exact on smoothed, rotated pictures.
-    constexpr float kSightMargin = 6.0f;
+    constexpr float SightMargin = 6.0f;
     // Sight points across and down a card.
-    constexpr int kSightColumns = 5;
-    constexpr int kSightRows = 7;
+    constexpr int SightColumns = 5;
+    constexpr int SightRows = 7;
 
     bool nearOrInside(const OrientedBox& box, OrientedBox::Point p)
     {
@@ -26,7 +26,7 @@ namespace {
             const OrientedBox::Point axis = box.axes[k];
             // The axis is the edge divided by its squared length: its length is one over
             // the edge's, so a margin in pixels is that many axis lengths.
-            const float margin = kSightMargin * std::sqrt(axis.x * axis.x + axis.y * axis.y);
+            const float margin = SightMargin * std::sqrt(axis.x * axis.x + axis.y * axis.y);
             const float t = p.x * axis.x + p.y * axis.y;
             if (t < box.origins[k] - margin || t > box.origins[k] + 1.0f + margin)
                 return false;
@@ -43,14 +43,14 @@ namespace {
         const OrientedBox::Point down { box.corners[3].x - o.x, box.corners[3].y - o.y };
         const float width = std::hypot(across.x, across.y);
         const float height = std::hypot(down.x, down.y);
-        if (width <= 2 * kSightMargin || height <= 2 * kSightMargin)
+        if (width <= 2 * SightMargin || height <= 2 * SightMargin)
             return points;
-        const float u0 = kSightMargin / width;
-        const float v0 = kSightMargin / height;
-        for (int row = 0; row < kSightRows; ++row) {
-            const float v = v0 + (1.0f - 2 * v0) * float(row) / float(kSightRows - 1);
-            for (int column = 0; column < kSightColumns; ++column) {
-                const float u = u0 + (1.0f - 2 * u0) * float(column) / float(kSightColumns - 1);
+        const float u0 = SightMargin / width;
+        const float v0 = SightMargin / height;
+        for (int row = 0; row < SightRows; ++row) {
+            const float v = v0 + (1.0f - 2 * v0) * float(row) / float(SightRows - 1);
+            for (int column = 0; column < SightColumns; ++column) {
+                const float u = u0 + (1.0f - 2 * u0) * float(column) / float(SightColumns - 1);
                 points.push_back({ o.x + across.x * u + down.x * v, o.y + across.y * u + down.y * v });
             }
         }
@@ -64,8 +64,8 @@ bool LevelModel::fromBoard(CardBoard& board, LevelModel& model, std::string& pro
     model = {};
     std::vector<Card*> boardCards;
     for (Widget* child : board.children()) {
-        if (child->isKindOf(Card::Kind))
-            boardCards.push_back(static_cast<Card*>(child));
+        if (auto* card = kindCast<Card>(child))
+            boardCards.push_back(card);
     }
     std::vector<OrientedBox> boxes;
     for (Card* card : boardCards) {
@@ -109,9 +109,9 @@ bool LevelModel::fromBoard(CardBoard& board, LevelModel& model, std::string& pro
         model.hasPile = true;
         for (int s = 0; s < CardPile::StackCount; ++s) {
             for (Widget* child : pile->stack(s).children()) {
-                if (!child->isKindOf(Card::Kind))
+                auto* card = kindCast<Card>(child);
+                if (!card)
                     continue;
-                auto* card = static_cast<Card*>(child);
                 model.pile[static_cast<size_t>(s)].push_back(static_cast<int>(model.cards.size()));
                 model.cards.push_back({ card->value(), card->category() });
             }

@@ -21,18 +21,18 @@ namespace quillory {
 
 namespace {
 
-    constexpr float kFrameSeconds = 0.033f;
+    constexpr float FrameSeconds = 0.033f;
     // Frames a single move may take to settle: a fly-in takes ten, a turn-over five, a
     // deal fifteen; anything near this cap is stuck.
-    constexpr int kMoveFrameCap = 300;
+    constexpr int MoveFrameCap = 300;
     // Frames from the last move to the level's end: the score text fades for a second, then
     // the board settles for a tenth.
-    constexpr int kEndFrameCap = 150;
-    constexpr int kCanvasWidth = 800;
-    constexpr int kCanvasHeight = 600;
+    constexpr int EndFrameCap = 150;
+    constexpr int CanvasWidth = 800;
+    constexpr int CanvasHeight = 600;
     // The hit test is pixel-exact; a press is only trusted where the card also lies under
     // the points this far to each side.
-    constexpr int kPressMargin = 3;
+    constexpr int PressMargin = 3;
 
     std::string cardName(int index) { return "card " + std::to_string(index); }
 
@@ -41,13 +41,13 @@ namespace {
 LevelReplay::LevelReplay()
     : m_layout(new Container)
     , m_board(new CardBoard)
-    , m_canvas(Surface::createCanvas(kCanvasWidth, kCanvasHeight))
+    , m_canvas(Surface::createCanvas(CanvasWidth, CanvasHeight))
 {
     m_document.add(m_layout);
     m_layout->setAutoBounds(false, false, false, false);
-    m_layout->setRect(0, 0, kCanvasWidth, kCanvasHeight, Notify::No);
+    m_layout->setRect(0, 0, CanvasWidth, CanvasHeight, Notify::No);
     m_board->setAutoBounds(false, false, false, false);
-    m_board->setRect(0, 0, kCanvasWidth, kCanvasHeight, Notify::No);
+    m_board->setRect(0, 0, CanvasWidth, CanvasHeight, Notify::No);
     m_layout->add(m_board);
     // The elements the board drives, in the places after it that it looks them up by.
     auto hidden = [](Widget* widget) {
@@ -85,7 +85,7 @@ void LevelReplay::makeOpaque(CardSet& design)
 
 void LevelReplay::frame()
 {
-    runFramePasses(m_document, m_canvas, kFrameSeconds);
+    runFramePasses(m_document, m_canvas, FrameSeconds);
     ++m_frames;
 }
 
@@ -114,8 +114,8 @@ bool LevelReplay::pressPoint(Card& card, int& x, int& y)
     const int cx = r.x + r.w / 2;
     const int cy = r.y + r.h / 2;
     auto reaches = [&](int px, int py) {
-        for (auto [dx, dy] : { std::pair { 0, 0 }, { kPressMargin, 0 }, { -kPressMargin, 0 }, { 0, kPressMargin },
-                 { 0, -kPressMargin } }) {
+        for (auto [dx, dy] : { std::pair { 0, 0 }, { PressMargin, 0 }, { -PressMargin, 0 }, { 0, PressMargin },
+                 { 0, -PressMargin } }) {
             if (m_board->cardAt(px + dx, py + dy) != &card)
                 return false;
         }
@@ -179,11 +179,11 @@ bool LevelReplay::settle(int cap)
 bool LevelReplay::settleOpening()
 {
     for (Widget* child : m_board->children()) {
-        if (child->isKindOf(Card::Kind))
-            static_cast<Card*>(child)->setHoverCheck(true);
+        if (auto* card = kindCast<Card>(child))
+            card->setHoverCheck(true);
     }
     m_board->requestRefresh();
-    const bool done = settle(kMoveFrameCap);
+    const bool done = settle(MoveFrameCap);
     m_frames = 0;
     return done;
 }
@@ -305,8 +305,8 @@ LevelReplay::Outcome LevelReplay::play(
         std::string problem;
         if (!playMove(moves[m], cards, problem))
             return fail(m, problem);
-        if (!settle(kMoveFrameCap))
-            return fail(m, "the board did not settle within " + std::to_string(kMoveFrameCap) + " frames");
+        if (!settle(MoveFrameCap))
+            return fail(m, "the board did not settle within " + std::to_string(MoveFrameCap) + " frames");
         if (m_host.noMoreMatches > 0 || m_host.singleCard > 0)
             return fail(m, "the board says no move is left");
         if (m_host.completed > 0 && m + 1 < moves.size())
@@ -316,10 +316,10 @@ LevelReplay::Outcome LevelReplay::play(
     }
     const size_t last = moves.empty() ? 0 : moves.size() - 1;
     for (Widget* child : m_board->children()) {
-        if (child->isKindOf(Card::Kind) && !static_cast<Card*>(child)->isSpecial())
+        if (auto* card = kindCast<Card>(child); card && !card->isSpecial())
             return fail(last, "a playing card is left on the board after the last move");
     }
-    for (int n = 0; n < kEndFrameCap && m_host.completed == 0; ++n)
+    for (int n = 0; n < EndFrameCap && m_host.completed == 0; ++n)
         frame();
     if (m_host.completed == 0)
         return fail(last, "the board did not complete the level");

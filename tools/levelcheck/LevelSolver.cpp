@@ -8,7 +8,7 @@ namespace quillory {
 namespace {
 
     // Values run 0..14; index by value.
-    constexpr int kValueSlots = 16;
+    constexpr int ValueSlots = 16;
 
 }
 
@@ -80,8 +80,8 @@ bool LevelSolver::isInSight(const Position& position, int place) const
 bool LevelSolver::hopeless(const Position& position) const
 {
     // Without a joker a board card whose value has no second card anywhere stays forever.
-    std::array<int, kValueSlots> board {};
-    std::array<int, kValueSlots> all {};
+    std::array<int, ValueSlots> board {};
+    std::array<int, ValueSlots> all {};
     bool joker = false;
     for (int16_t card : position.places) {
         if (card < 0)
@@ -99,7 +99,7 @@ bool LevelSolver::hopeless(const Position& position) const
         for (int16_t card : stack)
             ++all[static_cast<size_t>(valueOf(card))];
     }
-    for (int v = 0; v < kValueSlots; ++v) {
+    for (int v = 0; v < ValueSlots; ++v) {
         if (board[static_cast<size_t>(v)] > 0 && all[static_cast<size_t>(v)] < 2)
             return true;
     }
@@ -147,7 +147,7 @@ bool LevelSolver::takeSafeMoves(Position& position)
     bool any = false;
     for (bool progress = true; progress && !cleared(position);) {
         progress = false;
-        std::array<int, kValueSlots> remaining {};
+        std::array<int, ValueSlots> remaining {};
         for (int16_t card : position.places) {
             if (card >= 0 && isPlaying(card))
                 ++remaining[static_cast<size_t>(valueOf(card))];

@@ -28,7 +28,7 @@ namespace {
 
 // Positions the search may look at per level before it gives up. Shipped levels clear
 // well within it; a level that needs more is too tangled to be sure of.
-constexpr uint64_t kDefaultBudget = 400'000;
+constexpr uint64_t DefaultBudget = 400'000;
 
 struct Checked {
     bool ok { false };
@@ -37,7 +37,7 @@ struct Checked {
 
 struct Options {
     bool verbose { false };
-    uint64_t budget { kDefaultBudget };
+    uint64_t budget { DefaultBudget };
     LevelSolver::Goal goal { LevelSolver::Goal::ClearBoard };
 };
 

@@ -9,29 +9,29 @@ namespace quillory {
 
 namespace {
 
-    constexpr double kPi = 3.14159265358979323846;
-    constexpr int kCardW = 52;
-    constexpr int kCardH = 80;
+    constexpr double Pi = 3.14159265358979323846;
+    constexpr int CardW = 52;
+    constexpr int CardH = 80;
     // Cards stay on the table's felt, below the row of the pile and the undo box and
     // above the button bar.
-    constexpr double kTop = 104;
-    constexpr double kBottom = 486;
-    constexpr double kLeft = 20;
-    constexpr double kRight = 780;
+    constexpr double Top = 104;
+    constexpr double Bottom = 486;
+    constexpr double Left = 20;
+    constexpr double Right = 780;
     // The card screen shows the matches count and the clock on the table's lower edge;
     // no card may hide them.
     struct Zone {
         double left, top, right, bottom;
     };
-    constexpr Zone kDisplays[] = {
+    constexpr Zone Displays[] = {
         { 326, 438, 474, 488 },
         { 624, 436, 742, 488 },
     };
     // Where the stock and the undo box stand: centres of their rectangles.
-    constexpr int kPileX = 150;
-    constexpr int kPileY = 54;
-    constexpr int kUndoX = 712;
-    constexpr int kUndoY = 54;
+    constexpr int PileX = 150;
+    constexpr int PileY = 54;
+    constexpr int UndoX = 712;
+    constexpr int UndoY = 54;
 
     std::vector<double> numbers(std::istringstream& in)
     {
@@ -100,7 +100,7 @@ namespace {
             const double steps = shape == "ring" ? n : std::max(1, n - 1);
             for (int i = 0; i < n; ++i) {
                 const double angle = from + (to - from) * i / steps;
-                const double rad = angle * kPi / 180.0;
+                const double rad = angle * Pi / 180.0;
                 add(level, a[0] - a[2] * std::sin(rad), a[1] - a[2] * std::cos(rad), angle);
             }
         } else {
@@ -200,8 +200,8 @@ std::string levelDocument(const LevelLayout& level)
     out << "<xui>\n";
     out << "  <kx:cardboard seed=\"" << level.seed << "\" difficulty=\"" << level.difficulty << "\">\n";
     for (const LayoutCard& card : level.cards) {
-        out << "    <kx:card x=\"" << format(card.x - kCardW / 2.0) << "\" y=\"" << format(card.y - kCardH / 2.0)
-            << "\" w=\"" << kCardW << "\" h=\"" << kCardH << "\"";
+        out << "    <kx:card x=\"" << format(card.x - CardW / 2.0) << "\" y=\"" << format(card.y - CardH / 2.0)
+            << "\" w=\"" << CardW << "\" h=\"" << CardH << "\"";
         double rotate = std::fmod(card.rotate, 360.0);
         if (std::fabs(rotate) > 0.01)
             out << " rotate=\"" << format(rotate) << "\"";
@@ -215,11 +215,11 @@ std::string levelDocument(const LevelLayout& level)
         // a little lower to keep its top card on the screen; the pile's plate then reaches
         // at most two pixels into the cards' top row.
         const int lowered = std::clamp(level.stock - 16, 0, 8);
-        out << "    <kx:cardpile x=\"" << kPileX << "\" y=\"" << kPileY + lowered << "\" cards=\"" << level.stock
+        out << "    <kx:cardpile x=\"" << PileX << "\" y=\"" << PileY + lowered << "\" cards=\"" << level.stock
             << "\"/>\n";
     }
     if (level.undoBox)
-        out << "    <kx:undobox x=\"" << kUndoX << "\" y=\"" << kUndoY << "\" alignment=\"horizontal\" spacing=\"0\"/>\n";
+        out << "    <kx:undobox x=\"" << UndoX << "\" y=\"" << UndoY << "\" alignment=\"horizontal\" spacing=\"0\"/>\n";
     out << "  </kx:cardboard>\n";
     out << "</xui>\n";
     return out.str();
@@ -233,15 +233,15 @@ std::vector<std::string> checkLayoutBounds(const LevelLayout& level)
         problems.push_back(where + ": the seed must not be 0, or every deal differs");
     for (size_t i = 0; i < level.cards.size(); ++i) {
         const LayoutCard& card = level.cards[i];
-        const double rad = std::round(card.rotate) * kPi / 180.0;
-        const double halfW = (kCardW * std::fabs(std::cos(rad)) + kCardH * std::fabs(std::sin(rad))) / 2.0;
-        const double halfH = (kCardW * std::fabs(std::sin(rad)) + kCardH * std::fabs(std::cos(rad))) / 2.0;
+        const double rad = std::round(card.rotate) * Pi / 180.0;
+        const double halfW = (CardW * std::fabs(std::cos(rad)) + CardH * std::fabs(std::sin(rad))) / 2.0;
+        const double halfH = (CardW * std::fabs(std::sin(rad)) + CardH * std::fabs(std::cos(rad))) / 2.0;
         const double x = std::round(card.x);
         const double y = std::round(card.y);
-        if (x - halfW < kLeft || x + halfW > kRight || y - halfH < kTop || y + halfH > kBottom)
+        if (x - halfW < Left || x + halfW > Right || y - halfH < Top || y + halfH > Bottom)
             problems.push_back(where + ": card " + std::to_string(i) + " at (" + format(card.x) + ", "
                 + format(card.y) + ") leaves the board area");
-        for (const Zone& zone : kDisplays) {
+        for (const Zone& zone : Displays) {
             if (x + halfW > zone.left && x - halfW < zone.right && y + halfH > zone.top && y - halfH < zone.bottom)
                 problems.push_back(where + ": card " + std::to_string(i) + " at (" + format(card.x) + ", "
                     + format(card.y) + ") hides the matches count or the clock");

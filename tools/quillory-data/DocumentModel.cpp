@@ -10,7 +10,7 @@ namespace quillory {
 namespace {
 
     // The same limit as the game's loader: a document nested deeper does not load.
-    constexpr size_t kMaxOpenTags = 512;
+    constexpr size_t MaxOpenTags = 512;
 
     struct TagKind {
         const char* tag;
@@ -20,7 +20,7 @@ namespace {
 
     // Every tag that creates an element, with the framework class it derives from. The
     // framework tags are their own base; "clock" without prefix creates nothing.
-    const TagKind kTagKinds[] = {
+    const TagKind TagKinds[] = {
         { "xui", 14, 14 }, { "audiostream", 17, 17 }, { "container", 5, 5 }, { "cursor", 11, 11 },
         { "cursorshape", 12, 12 }, { "group", 13, 13 }, { "button", 3, 3 }, { "checkbox", 4, 4 },
         { "frame", 7, 7 }, { "image", 8, 8 }, { "kern", 15, 15 }, { "label", 9, 9 },
@@ -111,7 +111,7 @@ int DocumentModel::Node::integer(const std::string& name) const
 
 bool DocumentModel::kindOfTag(const std::string& tag, ElementKind& kind, ElementKind& base)
 {
-    for (const TagKind& entry : kTagKinds) {
+    for (const TagKind& entry : TagKinds) {
         if (tag == entry.tag) {
             kind = entry.kind;
             base = entry.base;
@@ -166,7 +166,7 @@ bool DocumentModel::parse(const uint8_t* data, size_t size, std::string& error)
             + XML_ErrorString(XML_GetErrorCode(context.parser));
     XML_ParserFree(context.parser);
     if (m_tooDeep) {
-        error = "nested deeper than " + std::to_string(kMaxOpenTags) + " elements";
+        error = "nested deeper than " + std::to_string(MaxOpenTags) + " elements";
         return false;
     }
     if (!parsed)
@@ -230,7 +230,7 @@ void DocumentModel::startElement(const char* name, const char** attributes, int 
 
     const bool opens = node->isKindOf(5) || node->isKindOf(13);
     if (opens) {
-        if (m_parents.size() >= kMaxOpenTags) {
+        if (m_parents.size() >= MaxOpenTags) {
             m_tooDeep = true;
             return;
         }

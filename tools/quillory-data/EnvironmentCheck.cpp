@@ -16,16 +16,16 @@ namespace quillory {
 
 namespace {
 
-    constexpr int kChapterCount = 12;
+    constexpr int ChapterCount = 12;
 
-    const char* const kTrackNames[] = { "mainmenu", "ispy", "solitaire1", "solitaire2" };
+    const char* const TrackNames[] = { "mainmenu", "ispy", "solitaire1", "solitaire2" };
 
     // The sounds of the card board, slots 0 to 13.
-    const char* const kBoardSounds[] = { "cardfreesfx", "cardnotfreesfx", "undosfx", "magnetsfx",
+    const char* const BoardSounds[] = { "cardfreesfx", "cardnotfreesfx", "undosfx", "magnetsfx",
         "jokersfx", "keysfx", "locksfx", "shufflesfx", "cardpilesfx", "stockpilesfx", "cardloadsfx",
         "matchsfx", "bonussfx", "completedsfx" };
 
-    const char* const kButtonStates[] = { "texnormal", "texhover", "texpushed", "texdisabled" };
+    const char* const ButtonStates[] = { "texnormal", "texhover", "texpushed", "texdisabled" };
 
     bool isWithin(const DocumentModel::Node* node, const DocumentModel::Node* ancestor)
     {
@@ -130,7 +130,7 @@ void EnvironmentCheck::checkCursorAndMusic()
         return;
     }
     Node* playerNode = m_model.findFirst(19);
-    for (const char* name : kTrackNames) {
+    for (const char* name : TrackNames) {
         int found = 0;
         for (int i = 0; i < player->trackCount(); ++i) {
             MusicTrack* track = player->trackAt(i);
@@ -186,8 +186,8 @@ void EnvironmentCheck::checkChapters()
             if (item->attribute(slot).empty())
                 problem(item, std::string("chapter ") + std::to_string(chapters - 1) + " has no " + slot);
     }
-    if (chapters != kChapterCount)
-        problem(environments, "kx:environments must hold " + std::to_string(kChapterCount)
+    if (chapters != ChapterCount)
+        problem(environments, "kx:environments must hold " + std::to_string(ChapterCount)
             + " kx:environment children, it holds " + std::to_string(chapters));
 
     auto reference = [&](const char* name) {
@@ -229,7 +229,7 @@ void EnvironmentCheck::checkCardScreen()
     if (board == layout->list.end()) {
         problem(layout, "no kx:cardboard among the children of the card screen's layout");
     } else {
-        for (const char* sound : kBoardSounds)
+        for (const char* sound : BoardSounds)
             if ((*board)->attribute(sound).empty())
                 problem(*board, std::string("the card board has no ") + sound);
         // The board drives the five elements after it by their place.
@@ -264,7 +264,7 @@ void EnvironmentCheck::checkControls(Node* levelArea, Node* layout)
             continue;
         if (std::find(layout->list.begin(), layout->list.end(), node) == layout->list.end())
             problem(node, std::string("the first ") + button.tag + " must be a direct child of the card screen's layout");
-        for (const char* state : kButtonStates)
+        for (const char* state : ButtonStates)
             if (node->attribute(state).empty())
                 problem(node, std::string(button.tag) + " has no " + state);
     }

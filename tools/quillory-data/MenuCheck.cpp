@@ -6,33 +6,33 @@ namespace quillory {
 
 namespace {
 
-    constexpr size_t kDialogCount = 38;
+    constexpr size_t DialogCount = 38;
 
-    constexpr ElementKind kCheckBox = 4;
-    constexpr ElementKind kFrame = 7;
-    constexpr ElementKind kImage = 8;
-    constexpr ElementKind kLabel = 9;
-    constexpr ElementKind kAllButton = 103;
-    constexpr ElementKind kEnterButton = 112;
-    constexpr ElementKind kEyeSpyArea = 116;
-    constexpr ElementKind kImageFader = 126;
-    constexpr ElementKind kLabelRollover = 130;
-    constexpr ElementKind kLeaveDialog = 131;
-    constexpr ElementKind kEditBox = 111;
-    constexpr ElementKind kListBox = 136;
-    constexpr ElementKind kMainMenu = 137;
-    constexpr ElementKind kMap = 139;
-    constexpr ElementKind kQuitButton = 151;
-    constexpr ElementKind kRadioButton = 152;
-    constexpr ElementKind kVolumeSlider = 156;
+    constexpr ElementKind KindCheckBox = 4;
+    constexpr ElementKind KindFrame = 7;
+    constexpr ElementKind KindImage = 8;
+    constexpr ElementKind KindLabel = 9;
+    constexpr ElementKind KindAllButton = 103;
+    constexpr ElementKind KindEnterButton = 112;
+    constexpr ElementKind KindEyeSpyArea = 116;
+    constexpr ElementKind KindImageFader = 126;
+    constexpr ElementKind KindLabelRollover = 130;
+    constexpr ElementKind KindLeaveDialog = 131;
+    constexpr ElementKind KindEditBox = 111;
+    constexpr ElementKind KindListBox = 136;
+    constexpr ElementKind KindMainMenu = 137;
+    constexpr ElementKind KindMap = 139;
+    constexpr ElementKind KindQuitButton = 151;
+    constexpr ElementKind KindRadioButton = 152;
+    constexpr ElementKind KindVolumeSlider = 156;
 
     // The dialogs shown over the eye spy screen and, at the end, over the map: what they
     // cover can only be named once that screen is in the document.
-    const int kEyeSpyDialogs[] = { 15, 19, 20, 22, 23, 24, 25, 26, 28, 32 };
-    constexpr int kEndOfGameDialog = 36;
+    const int EyeSpyDialogs[] = { 15, 19, 20, 22, 23, 24, 25, 26, 28, 32 };
+    constexpr int EndOfGameDialog = 36;
     // FIXME: the end-of-level messages get their content once the Application closes them
     // with their commands; until then the document leaves it out so the board plays on.
-    const int kMessagesWithoutContent[] = { 16, 17, 18 };
+    const int MessagesWithoutContent[] = { 16, 17, 18 };
 
     template <size_t N>
     bool isOneOf(const int (&list)[N], int value)
@@ -81,7 +81,7 @@ void MenuCheck::problem(const Node* node, const std::string& text)
 
 void MenuCheck::checkMainMenu()
 {
-    Node* menu = m_model.findFirst(kMainMenu);
+    Node* menu = m_model.findFirst(KindMainMenu);
     if (!menu) {
         // FIXME: while the start-up cannot enter the main menu yet, the document holds it
         // as the container "mainmenu"; the check then looks there.
@@ -93,16 +93,16 @@ void MenuCheck::checkMainMenu()
         problem(nullptr, "no kx:mainmenu (the main menu screen)");
         return;
     }
-    if (DocumentModel::findAllBelow(menu, kLabel).size() < 2)
+    if (DocumentModel::findAllBelow(menu, KindLabel).size() < 2)
         problem(menu, "the main menu needs two labels (the welcome text first, then the subtitle)");
-    if (DocumentModel::findAllBelow(menu, kLabelRollover).size() != 1)
+    if (DocumentModel::findAllBelow(menu, KindLabelRollover).size() != 1)
         problem(menu, "the main menu needs one kx:labelrollover (the player rollover)");
-    if (DocumentModel::findAllBelow(menu, kImageFader).empty())
+    if (DocumentModel::findAllBelow(menu, KindImageFader).empty())
         problem(menu, "the main menu has no kx:imagefader");
     const struct {
         ElementKind kind;
         const char* tag;
-    } buttons[] = { { kEnterButton, "kx:enterbutton" }, { kQuitButton, "kx:quitbutton" } };
+    } buttons[] = { { KindEnterButton, "kx:enterbutton" }, { KindQuitButton, "kx:quitbutton" } };
     for (const auto& button : buttons) {
         const Node* first = m_model.findFirst(button.kind);
         const std::vector<Node*> below = DocumentModel::findAllBelow(menu, button.kind);
@@ -110,31 +110,31 @@ void MenuCheck::checkMainMenu()
             problem(menu, std::string("the first ") + button.tag + " must be the main menu's");
     }
     Node* logo = menu->list.empty() ? nullptr : menu->list.back();
-    if (!logo || !logo->isKindOf(kImage) || textureUri(logo) != "distributormm.png")
+    if (!logo || !logo->isKindOf(KindImage) || textureUri(logo) != "distributormm.png")
         problem(logo ? logo : menu, "the main menu's last child must be the distributor logo (an image of "
                                     "\"distributormm.png\")");
 }
 
 void MenuCheck::checkDialogs()
 {
-    m_dialogs = m_model.findAll(kLeaveDialog);
-    if (m_dialogs.size() != kDialogCount)
+    m_dialogs = m_model.findAll(KindLeaveDialog);
+    if (m_dialogs.size() != DialogCount)
         problem(m_dialogs.empty() ? nullptr : m_dialogs.back(), "the document must hold "
-                + std::to_string(kDialogCount) + " kx:leavedialog (#0 to #37), it holds "
+                + std::to_string(DialogCount) + " kx:leavedialog (#0 to #37), it holds "
                 + std::to_string(m_dialogs.size()));
-    const bool hasEyeSpy = m_model.findFirst(kEyeSpyArea) != nullptr;
-    const bool hasMap = m_model.findFirst(kMap) != nullptr;
-    for (size_t i = 0; i < m_dialogs.size() && i < kDialogCount; ++i) {
+    const bool hasEyeSpy = m_model.findFirst(KindEyeSpyArea) != nullptr;
+    const bool hasMap = m_model.findFirst(KindMap) != nullptr;
+    for (size_t i = 0; i < m_dialogs.size() && i < DialogCount; ++i) {
         const int n = static_cast<int>(i);
         Node* dialog = m_dialogs[i];
-        const bool coversLaterScreen = (isOneOf(kEyeSpyDialogs, n) && !hasEyeSpy) || (n == kEndOfGameDialog && !hasMap);
+        const bool coversLaterScreen = (isOneOf(EyeSpyDialogs, n) && !hasEyeSpy) || (n == EndOfGameDialog && !hasMap);
         if (!dialog->has("underlay") && !coversLaterScreen)
             problem(dialog, dialogName(n) + " has no underlay (the element it covers)");
-        if (!isOneOf(kMessagesWithoutContent, n) && !reference(dialog, "overlay"))
+        if (!isOneOf(MessagesWithoutContent, n) && !reference(dialog, "overlay"))
             problem(dialog, dialogName(n) + " has no content (overlay)");
     }
     // The frames the commands lay behind the pages come before the dialogs' contents.
-    if (m_model.findAll(kFrame).size() < 5)
+    if (m_model.findAll(KindFrame).size() < 5)
         problem(nullptr, "the commands need the five frames #0 to #4 before the screen fader");
 }
 
@@ -157,17 +157,17 @@ void MenuCheck::checkItem(int dialog, size_t item, ElementKind kind, const char*
 
 void MenuCheck::checkContents()
 {
-    checkItem(1, 19, kLabel, "a label (the name is taken)");
-    checkItem(1, 20, kLabel, "a label (the name is empty)");
+    checkItem(1, 19, KindLabel, "a label (the name is taken)");
+    checkItem(1, 20, KindLabel, "a label (the name is empty)");
     checkItem(2, 24, 0, "present (the commands hide it)");
     checkItem(2, 29, 0, "present (the commands hide it)");
-    checkItem(3, 15, kLabel, "a label (the player's name)");
-    checkItem(37, 15, kLabel, "a label (the player's name)");
+    checkItem(3, 15, KindLabel, "a label (the player's name)");
+    checkItem(37, 15, KindLabel, "a label (the player's name)");
     for (int options : { 13, 27, 28 })
         checkOptions(options);
     for (int choice : { 16, 17, 21, 26 }) {
         Node* content = contentOf(choice);
-        if (content && DocumentModel::findAllBelow(content, kRadioButton).empty())
+        if (content && DocumentModel::findAllBelow(content, KindRadioButton).empty())
             problem(content, dialogName(choice) + " needs a kx:radiobutton in its content");
     }
 
@@ -176,7 +176,7 @@ void MenuCheck::checkContents()
         ElementKind kind;
         int dialog;
         const char* tag;
-    } players[] = { { kEditBox, 1, "kx:editbox" }, { kListBox, 2, "kx:listbox" } };
+    } players[] = { { KindEditBox, 1, "kx:editbox" }, { KindListBox, 2, "kx:listbox" } };
     for (const auto& player : players) {
         Node* first = m_model.findFirst(player.kind);
         Node* content = contentOf(player.dialog);
@@ -197,9 +197,9 @@ void MenuCheck::checkOptions(int dialog)
         return;
     // In document order: full screen, auto hints, hardware acceleration, then music and sound.
     std::vector<Node*> controls;
-    for (Node* node : DocumentModel::findAllBelow(content, kCheckBox))
+    for (Node* node : DocumentModel::findAllBelow(content, KindCheckBox))
         controls.push_back(node);
-    const std::vector<Node*> sliders = DocumentModel::findAllBelow(content, kVolumeSlider);
+    const std::vector<Node*> sliders = DocumentModel::findAllBelow(content, KindVolumeSlider);
     const bool checkBoxesFirst = controls.size() == 3 && sliders.size() == 2
         && std::all_of(sliders.begin(), sliders.end(), [&](Node* slider) { return slider->line >= controls.back()->line; });
     if (!checkBoxesFirst) {
@@ -212,7 +212,7 @@ void MenuCheck::checkOptions(int dialog)
 
 void MenuCheck::checkAllButtons()
 {
-    for (Node* button : m_model.findAll(kAllButton))
+    for (Node* button : m_model.findAll(KindAllButton))
         if (button->integer("command") <= 0)
             problem(button, "kx:allbutton has no command");
 }

@@ -14,9 +14,9 @@ namespace quillory {
 namespace {
 
     // The printable characters "!" to "~": the glyphs every font strip must hold.
-    constexpr int kGlyphCount = 126 - 33 + 1;
+    constexpr int GlyphCount = 126 - 33 + 1;
     // The font scan treats a column as blank while no alpha value in it is above this.
-    constexpr int kBlankAlpha = 4;
+    constexpr int BlankAlpha = 4;
 
     const char* kindName(ElementKind kind)
     {
@@ -89,7 +89,7 @@ const ResourceCheck::Picture& ResourceCheck::picture(const std::string& uri)
                 ++result.glyphs;
         result.endsBlank = true;
         for (int y = 0; y < result.height; ++y)
-            if (surface.channelAt(result.width - 1, y, 3) > kBlankAlpha)
+            if (surface.channelAt(result.width - 1, y, 3) > BlankAlpha)
                 result.endsBlank = false;
     }
     return m_pictures.emplace(uri, result).first->second;
@@ -153,9 +153,9 @@ void ResourceCheck::checkFont(const std::string& document, const DocumentModel::
     const Picture& strip = picture(uri);
     if (!strip.decodes)
         return;
-    if (strip.glyphs != kGlyphCount)
+    if (strip.glyphs != GlyphCount)
         m_report.add(document, node.line,
-            "font strip \"" + uri + "\" does not yield exactly the " + std::to_string(kGlyphCount)
+            "font strip \"" + uri + "\" does not yield exactly the " + std::to_string(GlyphCount)
                 + " glyphs \"!\" to \"~\" (the scan finds " + std::to_string(strip.glyphs) + ")");
     if (!strip.endsBlank)
         m_report.add(document, node.line, "font strip \"" + uri + "\" does not end with a blank column");

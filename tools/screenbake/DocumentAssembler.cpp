@@ -9,8 +9,8 @@ namespace quillory {
 
 namespace {
 
-    const std::string kIncludeStart = "<!-- #include ";
-    const std::string kIncludeEnd = "-->";
+    const std::string IncludeStart = "<!-- #include ";
+    const std::string IncludeEnd = "-->";
 
     bool readWholeFile(const std::string& path, std::string& text)
     {
@@ -58,15 +58,15 @@ std::string DocumentAssembler::includedName(const std::string& line, bool& malfo
 {
     malformed = false;
     const std::string text = trimmed(line);
-    if (text.compare(0, kIncludeStart.size(), kIncludeStart) != 0)
+    if (text.compare(0, IncludeStart.size(), IncludeStart) != 0)
         return {};
-    if (text.size() < kIncludeStart.size() + kIncludeEnd.size()
-        || text.compare(text.size() - kIncludeEnd.size(), kIncludeEnd.size(), kIncludeEnd) != 0) {
+    if (text.size() < IncludeStart.size() + IncludeEnd.size()
+        || text.compare(text.size() - IncludeEnd.size(), IncludeEnd.size(), IncludeEnd) != 0) {
         malformed = true;
         return {};
     }
     const std::string name = trimmed(
-        text.substr(kIncludeStart.size(), text.size() - kIncludeStart.size() - kIncludeEnd.size()));
+        text.substr(IncludeStart.size(), text.size() - IncludeStart.size() - IncludeEnd.size()));
     if (!isPlainFileName(name)) {
         malformed = true;
         return {};

@@ -161,10 +161,11 @@ bool prepareRouteScreen(Document& document, const std::string& screen, int argc,
         const std::string lines[] = { timeLine(187.4f), scoreLine(1234567), bestTimeLine(154), bestScoreLine(1250300) };
         int label = 0;
         for (Widget* child : static_cast<Container*>(dialog->content())->children()) {
-            if (!child->isKindOf(Label::Kind))
+            auto* caption = kindCast<Label>(child);
+            if (!caption)
                 continue;
             if (label >= 2 && label < 6)
-                static_cast<Label*>(child)->setCaption(lines[label - 2]);
+                caption->setCaption(lines[label - 2]);
             ++label;
         }
         return true;
@@ -270,8 +271,8 @@ int main(int argc, char** argv)
         }
         back.loadImage("env" + std::to_string(chapter) + "_back.jpg");
         plate.loadImage("env" + std::to_string(chapter) + "_plate.png");
-        if (layout->childAt(1)->isKindOf(Image::Kind))
-            static_cast<Image*>(layout->childAt(1))->setTexture(&back);
+        if (auto* backImage = kindCast<Image>(layout->childAt(1)))
+            backImage->setTexture(&back);
         // The plate is the first image of the table container at child 2.
         auto* table = layout->childAt(2);
         if (auto* plateImage = static_cast<Image*>(Finder::findFirst(table, Image::Kind)))
@@ -285,7 +286,7 @@ int main(int argc, char** argv)
                 overlay->setFlags(FlagsVisible, true);
             // The board stands in the layout as the container holding the sample cards.
             for (Widget* child : layout->children())
-                if (child->isKindOf(Container::Kind) && static_cast<Container*>(child)->count() >= 30)
+                if (auto* container = kindCast<Container>(child); container && container->count() >= 30)
                     child->clearFlags(FlagsVisible);
         }
 

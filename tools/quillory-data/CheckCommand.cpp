@@ -3,6 +3,7 @@
 #include "CheckReport.h"
 #include "DocumentModel.h"
 #include "EnvironmentCheck.h"
+#include "NumberCheck.h"
 #include "QuietStandardError.h"
 #include "ResourceCheck.h"
 
@@ -109,6 +110,7 @@ bool checkDocument(CheckReport& report, ResourceCheck& resources, const std::str
         return true;
     }
     resources.check(name, model);
+    checkNumbers(report, name, model, type == DocumentType::Level);
     if (type == DocumentType::Environment)
         EnvironmentCheck(report, name, model, *loaded).run();
     else if (type == DocumentType::Level)

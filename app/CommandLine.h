@@ -25,8 +25,11 @@ struct CommandLine {
     bool showHelp { false };
     bool showVersion { false };
     // Card level to open straight on the card board; the levels are 1 to 63, and the
-    // shell says so for any other number.
+    // shell says so for any other number. Set only for a whole number in the int range.
     std::optional<int> level;
+    // The word given after --level, exactly as typed, so that a refusal quotes it whatever
+    // it was (a number beyond any range, or no number at all).
+    std::optional<std::string> levelWord;
     // Quit after this many frames.
     std::optional<long> frameLimit;
     // Every frame advances exactly 33 ms, so that runs repeat exactly.

@@ -1,0 +1,53 @@
+#include "platform/SignalExit.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
+using namespace quillory;
+
+namespace {
+
+// Stands in for the video library's handler, which queues a quit for the next frame.
+void previousHandler(int)
+{
+    _exit(3);
+}
+
+// Each case runs in a child process of its own, so the handlers never reach the test program.
+void raiseAndWait(int signal, bool busy, bool withPrevious)
+{
+    if (withPrevious)
+        std::signal(signal, previousHandler);
+    SignalExit::install();
+    if (busy) {
+        SignalExit::Busy stretch;
+        std::raise(signal);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+    } else {
+        std::raise(signal);
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+    }
+    _exit(0);
+}
+
+}
+
+TEST(SignalExit, DuringBusyWorkEitherSignalEndsTheProcessAtOnce)
+{
+    for (int signal : { SIGTERM, SIGINT }) {
+        EXPECT_EXIT(raiseAndWait(signal, true, true), ::testing::ExitedWithCode(128 + signal), "") << signal;
+    }
+}
+
+TEST(SignalExit, OutsideBusyWorkTheHandlerThatWasThereTakesTheSignal)
+{
+    for (int signal : { SIGTERM, SIGINT }) {
+        EXPECT_EXIT(raiseAndWait(signal, false, true), ::testing::ExitedWithCode(3), "") << signal;
+        // With no handler before, the process ends as the signal's default would have it.
+        EXPECT_EXIT(raiseAndWait(signal, false, false), ::testing::ExitedWithCode(128 + signal), "") << signal;
+    }
+}

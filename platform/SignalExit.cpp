@@ -13,11 +13,25 @@ namespace {
     struct sigaction g_previousTerm { };
     struct sigaction g_previousInt { };
 
+    void onSignal(int signal);
+
+    void installFor(int signal, struct sigaction* previous)
+    {
+        struct sigaction action { };
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(signal, &action, previous);
+    }
+
     void passOn(int signal, const struct sigaction& previous)
     {
         if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler != SIG_DFL
             && previous.sa_handler != SIG_IGN) {
             previous.sa_handler(signal);
+            // The video library's handler puts itself back in place when it runs; ours
+            // goes back on top so that a later signal during a load still ends the game.
+            installFor(signal, nullptr);
             return;
         }
         if (previous.sa_handler == SIG_IGN)
@@ -33,23 +47,14 @@ namespace {
         passOn(signal, signal == SIGTERM ? g_previousTerm : g_previousInt);
     }
 
-    void installFor(int signal, struct sigaction& previous)
-    {
-        struct sigaction action { };
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        sigaction(signal, &action, &previous);
-    }
-
 }
 
 void SignalExit::install()
 {
     if (g_installed.exchange(true))
         return;
-    installFor(SIGTERM, g_previousTerm);
-    installFor(SIGINT, g_previousInt);
+    installFor(SIGTERM, &g_previousTerm);
+    installFor(SIGINT, &g_previousInt);
 }
 
 bool SignalExit::isInstalled()

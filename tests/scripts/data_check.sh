@@ -74,8 +74,9 @@ faults=(
     "level file without a board@echo '<xui><container/></xui>' >level1.kxl@level1.kxl: a level file without kx:cardboard installs nothing"
     "environment document missing@rm envs.kxe@the environment document is missing"
     "position beyond the coordinate limit@sed -i '0,/ x=\"[0-9]*\"/s// x=\"2147483647\"/' envs.kxe@x=\"2147483647\" lies outside -1000000 to 1000000"
-    "card value beyond the last one@sed -i '0,/<kx:card /s//<kx:card value=\"16\" suit=\"spades\" /' level1.kxl@card 1 has the value 16, outside 0 to 14"
-    "stock of the largest integer@sed -i 's/cards=\"[0-9]*\"/cards=\"2147483647\"/' level1.kxl@asks for 2147483647 cards, outside 0 to 208"
+    "card value beyond the last one@cp \"$src/tests/fixtures/reproducers/level/card-value-16.kxl\" level1.kxl@card 2 has the value 16, outside 0 to 14"
+    "stock of the largest integer@cp \"$src/tests/fixtures/reproducers/level/huge-stock.kxl\" level1.kxl@asks for 2147483647 cards, outside 0 to 208"
+    "board beyond the card bound@cp \"$src/tests/fixtures/reproducers/level/crowded-board.kxl\" level1.kxl@the card board holds 417 cards, more than the 416"
 )
 for row in "${faults[@]}"; do
     IFS='@' read -r what command expected <<<"$row"

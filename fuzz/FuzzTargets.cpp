@@ -11,6 +11,7 @@ const std::vector<FuzzTarget>& fuzzTargets()
         { "playerfiles", fuzzPlayerFiles },
         { "configuration", fuzzConfiguration },
         { "inputscript", fuzzInputScript },
+        { "picture", fuzzPicture },
     };
     return targets;
 }

@@ -20,6 +20,7 @@ int fuzzLevel(const uint8_t* data, size_t size);
 int fuzzPlayerFiles(const uint8_t* data, size_t size);
 int fuzzConfiguration(const uint8_t* data, size_t size);
 int fuzzInputScript(const uint8_t* data, size_t size);
+int fuzzPicture(const uint8_t* data, size_t size);
 
 // Every target, by the name its corpus folder has.
 const std::vector<FuzzTarget>& fuzzTargets();

@@ -38,7 +38,7 @@ TEST(PictureSize, HeadersOfTheDecodedFormatsGiveTheSize)
         int64_t height;
     };
     for (const Case& c : { Case { "images/card.png", 3, 2 }, Case { "images/photo.jpg", 4, 4 },
-             Case { "reproducers/images/huge.png", 4100, 4100 } }) {
+             Case { "reproducers/picture/huge.png", 4100, 4100 } }) {
         std::optional<PictureSize> size = sizeOf(fixture(c.fixture));
         ASSERT_TRUE(size) << c.fixture;
         EXPECT_EQ(size->width, c.width) << c.fixture;

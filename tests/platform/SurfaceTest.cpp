@@ -408,7 +408,7 @@ public:
         fs::copy_file(fixtures + "/malformed/truncated.png", m_folder.file("truncated.png"));
         fs::copy_file(fixtures + "/images/card.png", m_folder.file("distributor.jpg"));
         // 4100 x 4100 one-bit pixels in 2 KB: more than a picture may have.
-        fs::copy_file(fixtures + "/reproducers/images/huge.png", m_folder.file("huge.png"));
+        fs::copy_file(fixtures + "/reproducers/picture/huge.png", m_folder.file("huge.png"));
         m_open = ResourceLibrary::instance().open(m_folder.path());
     }
     ~ImageLibrary() { ResourceLibrary::instance().close(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 struct SDL_RWops;
@@ -17,7 +18,16 @@ constexpr int64_t MaximumIconPixels = int64_t { 256 } * 256;
 struct PictureSize {
     int64_t width { 0 };
     int64_t height { 0 };
-    int64_t pixels() const { return width * height; }
+    // Width times height; 0 when either is not positive. A header may claim 2^32 - 1 by
+    // 2^32 - 1 pixels, beyond what 64 bits hold, so the product stops at the largest value.
+    int64_t pixels() const
+    {
+        if (width <= 0 || height <= 0)
+            return 0;
+        if (width > std::numeric_limits<int64_t>::max() / height)
+            return std::numeric_limits<int64_t>::max();
+        return width * height;
+    }
 };
 
 // The size a PNG, JPEG, GIF or BMP file says its picture has, read from its header without

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,23 @@ TEST(PictureSize, HeadersOfTheDecodedFormatsGiveTheSize)
         EXPECT_EQ(size->width, c.width) << c.fixture;
         EXPECT_EQ(size->height, c.height) << c.fixture;
     }
+}
+
+// Headers can claim sizes whose product no 64-bit integer holds; the count stops at its end.
+TEST(PictureSize, PixelCountsOfClaimedSizesNeverOverflow)
+{
+    constexpr int64_t largest = std::numeric_limits<int64_t>::max();
+    struct Case {
+        PictureSize size;
+        int64_t pixels;
+    };
+    for (const Case& c : { Case { { 3, 2 }, 6 }, Case { { 0, 5 }, 0 }, Case { { -4, 5 }, 0 },
+             Case { { 4294967295, 4294967295 }, largest }, Case { { largest, 2 }, largest } }) {
+        EXPECT_EQ(c.size.pixels(), c.pixels) << c.size.width << " x " << c.size.height;
+    }
+    std::optional<PictureSize> claimed = sizeOf(fixture("reproducers/picture/largest-dimensions.png"));
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(claimed->pixels(), largest);
 }
 
 TEST(PictureSize, TheStreamIsLeftWhereItWas)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace quillory {
 
@@ -79,13 +80,19 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         } else if (std::strcmp(word, "--version") == 0) {
             line.showVersion = true;
         } else if (std::strcmp(word, "--level") == 0) {
-            // Any whole number is kept, so that the shell can say that a level outside the
-            // route does not exist instead of ignoring it silently.
-            if (auto value = readWholeNumber(takeValue(), -1000000L))
-                line.level = static_cast<int>(std::min(*value, 1000000L));
+            // Any whole number in the int range is kept, and the word itself always, so that
+            // the shell can say that a level outside the route does not exist instead of
+            // ignoring it silently.
+            if (const char* value = takeValue()) {
+                line.levelWord = value;
+                std::optional<long> number = readWholeNumber(value, std::numeric_limits<int>::min());
+                if (number && *number <= std::numeric_limits<int>::max())
+                    line.level = static_cast<int>(*number);
+            }
         } else if (std::strcmp(word, "--stage") == 0) {
-            if (auto value = readWholeNumber(takeValue(), -1000000L))
-                line.stage = static_cast<int>(std::min(*value, 1000000L));
+            if (auto value = readWholeNumber(takeValue(), std::numeric_limits<int>::min());
+                value && *value <= std::numeric_limits<int>::max())
+                line.stage = static_cast<int>(*value);
         } else if (std::strcmp(word, "--frames") == 0) {
             if (auto value = readWholeNumber(takeValue(), 1))
                 line.frameLimit = value;

@@ -25,11 +25,14 @@ struct CommandLine {
     bool showHelp { false };
     bool showVersion { false };
     // Card level to open straight on the card board; the levels are 1 to 63, and the
-    // shell says so for any other number.
+    // shell says so for any other number. Set only for a whole number in the int range.
     std::optional<int> level;
     // Stage of the route to start with a throw-away profile, 0 to 75; like the level, any
     // whole number is kept so that the shell can refuse one off the route in words.
     std::optional<int> stage;
+    // The word given after --level, exactly as typed, so that a refusal quotes it whatever
+    // it was (a number beyond any range, or no number at all).
+    std::optional<std::string> levelWord;
     // Quit after this many frames.
     std::optional<long> frameLimit;
     // Every frame advances exactly 33 ms, so that runs repeat exactly.

@@ -4,14 +4,23 @@
 #include "cards/LevelInstaller.h"
 #include "xui/XuiLoader.h"
 
+#include <cstdio>
+
 namespace quillory {
 
 bool CurrentLevel::load(CardBoard& board, const std::string& name, CardSet* design)
 {
     unload();
     std::unique_ptr<Document> document = loadDocument(name);
-    if (!document || !LevelInstaller::install(board, *document, design))
+    if (!document)
         return false;
+    std::string problem;
+    if (!LevelInstaller::install(board, *document, design, &problem)) {
+        // A damaged level is skipped like a missing one, but the player's support can
+        // learn why from the standard error stream.
+        std::fprintf(stderr, "quillory: level %s refused: %s\n", name.c_str(), problem.c_str());
+        return false;
+    }
     m_document = std::move(document);
     m_board = &board;
     m_name = name;

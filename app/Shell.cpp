@@ -2,6 +2,7 @@
 
 #include "adventure/StageRoute.h"
 #include "app/PointerShortcuts.h"
+#include "app/ScreenshotFile.h"
 #include "app/VideoPathChoice.h"
 #include "platform/Audio.h"
 #include "platform/EventSource.h"
@@ -9,6 +10,7 @@
 #include "platform/LocalFile.h"
 #include "platform/PngWriter.h"
 #include "platform/ResourceLibrary.h"
+#include "platform/SignalExit.h"
 #include "platform/StartupTrace.h"
 
 #include <cstdio>
@@ -68,6 +70,9 @@ bool Shell::startUp(const CommandLine& commandLine)
         return false;
     }
     fitWindowToScreen();
+    // The video library has set up its signal handlers now; ours go on top of them so that
+    // a signal also ends a long load promptly.
+    SignalExit::install();
     m_video.showPointer(true);
     m_video.setCaptionAndIcon("Quillory", "icon.png");
     if (!m_video.setMode(ScreenMode::Window, error)) {
@@ -145,15 +150,15 @@ std::optional<int> Shell::requestedStage() const
 
 std::optional<int> Shell::requestedLevel() const
 {
-    if (!m_commandLine.level)
+    if (!m_commandLine.levelWord)
         return std::nullopt;
-    const int level = *m_commandLine.level;
-    if (level < 1 || level > CardLevelCount) {
-        std::fprintf(stderr, "quillory: there is no card level %d (the levels are 1 to %d); starting normally\n",
-            level, CardLevelCount);
+    if (!m_commandLine.level || *m_commandLine.level < 1 || *m_commandLine.level > CardLevelCount) {
+        // The word as typed: a number clamped or cut here would name a level nobody asked for.
+        std::fprintf(stderr, "quillory: there is no card level %s (the levels are 1 to %d); starting normally\n",
+            m_commandLine.levelWord->c_str(), CardLevelCount);
         return std::nullopt;
     }
-    return level;
+    return *m_commandLine.level;
 }
 
 void Shell::runEventLoop()
@@ -195,13 +200,22 @@ void Shell::runEventLoop()
     }
 }
 
-void Shell::finishRun()
+bool Shell::finishRun()
 {
     if (m_commandLine.screenshotPath.empty())
-        return;
+        return true;
+    // What stands at the path is looked at again: it may have changed during the run.
+    const std::string problem = ScreenshotFile::problemWith(m_commandLine.screenshotPath);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "quillory: will not write the screenshot %s: %s\n",
+            m_commandLine.screenshotPath.c_str(), problem.c_str());
+        return false;
+    }
+    // A folder that does not exist is bad input like any other: said, and the run ends well.
     if (!writePng(m_video.screen().surface(), m_commandLine.screenshotPath))
         std::fprintf(stderr, "quillory: could not write the screenshot %s\n",
             m_commandLine.screenshotPath.c_str());
+    return true;
 }
 
 void Shell::shutDown()

@@ -28,8 +28,9 @@ public:
     bool startUp(const CommandLine& commandLine);
     // Runs until the game asks to quit, the window is closed or the frame limit is reached.
     void runEventLoop();
-    // What an automated run asked for at its end: the screenshot.
-    void finishRun();
+    // What an automated run asked for at its end: the screenshot. False, with the reason on
+    // the standard error stream, when something other than a regular file stands at its path.
+    bool finishRun();
     // Releases the screen, the game, the audio device, SDL and the data pack, in this order.
     // Safe to call more than once.
     void shutDown();

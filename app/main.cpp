@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ScreenshotFile.h"
 #include "app/Shell.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ResourceLibrary.h"
@@ -38,15 +39,26 @@ int main(int argc, char** argv)
     quillory::ResourceLibrary::instance().open(
         commandLine.dataPath.empty() ? quillory::defaultDataPackPath() : commandLine.dataPath);
 
+    // A screenshot path that must not be replaced is refused before the run, not after it.
+    if (!commandLine.screenshotPath.empty()) {
+        const std::string problem = quillory::ScreenshotFile::problemWith(commandLine.screenshotPath);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "quillory: will not write the screenshot %s: %s\n",
+                commandLine.screenshotPath.c_str(), problem.c_str());
+            return 1;
+        }
+    }
+
     quillory::Shell shell;
     g_runningShell = &shell;
+    bool finished = true;
     if (shell.startUp(commandLine)) {
         shell.runEventLoop();
-        shell.finishRun();
+        finished = shell.finishRun();
     }
     // Released here, while everything the game uses still exists, rather than by the exit
     // handler after static objects may already be gone.
     shell.shutDown();
     g_runningShell = nullptr;
-    return 0;
+    return finished ? 0 : 1;
 }

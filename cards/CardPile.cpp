@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardSet.h"
+#include "cards/LevelLimits.h"
 #include "platform/Painter.h"
 #include "xui/AttributeContext.h"
 #include "xui/PointerPosition.h"
@@ -162,9 +163,13 @@ int CardPile::cardCount() const
 
 void CardPile::setCardCount(int count)
 {
+    count = std::clamp(count, 0, LevelLimits::MaximumPileCards);
     recycle();
     Container& stock = stack(0);
-    while (stock.count() > std::max(count, 0)) {
+    // The stacks lay the pile out whenever a card comes or goes; that waits until all of
+    // them are there, so filling the stock costs one layout, not one per card.
+    m_layingOut = true;
+    while (stock.count() > count) {
         Widget* top = stock.removeAt(stock.count() - 1);
         delete top;
     }
@@ -179,6 +184,7 @@ void CardPile::setCardCount(int count)
         card->setPosition(plate.x + 5, plate.y + 5);
         stock.add(card);
     }
+    m_layingOut = false;
     layout();
 }
 

@@ -38,6 +38,7 @@ public:
 
     void setCardSet(CardSet* set);
     CardSet* cardSet() const { return m_cardSet; }
+    // Fills or empties the stock to `count` cards, brought into 0..LevelLimits::MaximumPileCards.
     void setCardCount(int count);
     int cardCount() const;
     // Stack 0 is the stock, 1 to 3 the reserves; the last child is the top card.

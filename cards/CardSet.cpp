@@ -53,12 +53,12 @@ namespace {
             if (a.has(attribute.name))
                 set.setSlot(attribute.slot, a.texture(attribute.name));
         }
-        set.setMargin(0, a.integer("leftmargin"));
-        set.setMargin(1, a.integer("topmargin"));
-        set.setMargin(2, a.integer("rightmargin"));
-        set.setMargin(3, a.integer("bottommargin"));
-        set.setFaceImageTopMargin(a.integer("faceimagetopmargin"));
-        set.setUndoPlateMargins(a.integer("undoplateleftmargin"), a.integer("undoplatetopmargin"));
+        set.setMargin(0, a.coordinate("leftmargin"));
+        set.setMargin(1, a.coordinate("topmargin"));
+        set.setMargin(2, a.coordinate("rightmargin"));
+        set.setMargin(3, a.coordinate("bottommargin"));
+        set.setFaceImageTopMargin(a.coordinate("faceimagetopmargin"));
+        set.setUndoPlateMargins(a.coordinate("undoplateleftmargin"), a.coordinate("undoplatetopmargin"));
         set.setOneSuit(isTrue(a.value("onesuit")));
         // The attribute is spelled this way in every card design document.
         set.setHighlightShowBoth(isTrue(a.value("higlightCardShowBoth")));

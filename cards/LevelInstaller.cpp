@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
+#include "cards/LevelLimits.h"
 #include "cards/UndoBox.h"
 #include "xui/Document.h"
 #include "xui/Finder.h"
@@ -63,11 +64,42 @@ void LevelInstaller::uninstall(CardBoard& board, Document& previous)
     }
 }
 
-bool LevelInstaller::install(CardBoard& board, Document& level, CardSet* design)
+std::string LevelInstaller::problemWith(Document& level)
 {
     auto* source = static_cast<CardBoard*>(Finder::findFirst(&level, CardBoard::Kind));
     if (!source)
+        return {};
+    int count = 0;
+    for (Widget* child : source->children()) {
+        if (!child->isKindOf(Card::Kind))
+            continue;
+        ++count;
+        const int value = static_cast<Card*>(child)->value();
+        if (value < 0 || value > LevelLimits::MaximumCardValue) {
+            return "card " + std::to_string(count) + " has the value " + std::to_string(value)
+                + ", outside 0 to " + std::to_string(LevelLimits::MaximumCardValue);
+        }
+    }
+    if (count > LevelLimits::MaximumBoardCards) {
+        return "the board holds " + std::to_string(count) + " cards, more than the "
+            + std::to_string(LevelLimits::MaximumBoardCards) + " a level may hold";
+    }
+    return {};
+}
+
+bool LevelInstaller::install(CardBoard& board, Document& level, CardSet* design, std::string* problem)
+{
+    auto* source = static_cast<CardBoard*>(Finder::findFirst(&level, CardBoard::Kind));
+    if (!source) {
+        if (problem)
+            *problem = "holds no card board";
         return false;
+    }
+    if (std::string unfit = problemWith(level); !unfit.empty()) {
+        if (problem)
+            *problem = unfit;
+        return false;
+    }
     board.setSeed(source->seed());
     board.setDifficulty(source->difficulty());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace quillory {
 
 class CardBoard;
@@ -18,7 +20,13 @@ public:
     // the undo box above the cards and moves all of the level board's children, in order,
     // to the end of `board`, giving the cards, the pile and the undo box `design`. False,
     // with the board untouched, when the document holds no card board.
-    static bool install(CardBoard& board, Document& level, CardSet* design);
+    // A level that holds more cards than LevelLimits allows, or a card whose value lies
+    // outside 0 to LevelLimits::MaximumCardValue, is refused the same way; `problem`, when
+    // given, then says which card and why.
+    static bool install(CardBoard& board, Document& level, CardSet* design, std::string* problem = nullptr);
+    // What makes `level` unfit to be played, naming the card; empty when it is fit or holds
+    // no card board.
+    static std::string problemWith(Document& level);
 };
 
 }

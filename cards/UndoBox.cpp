@@ -7,6 +7,7 @@
 #include "cards/CardSet.h"
 #include "platform/Painter.h"
 #include "xui/AttributeContext.h"
+#include "xui/ValueParsers.h"
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ namespace {
         if (auto* set = static_cast<CardSet*>(a.referenceOfKind("set", CardSet::Kind)))
             box.setCardSet(set);
         box.setAlignment(a.value("alignment") == "vertical" ? PlateAlignment::Vertical : PlateAlignment::Horizontal);
-        box.setSpacing(a.integer("spacing"));
+        box.setSpacing(a.coordinate("spacing"));
     }
 
     bool holdsCategory(const Card* card, std::initializer_list<CardCategory> categories)
@@ -78,7 +79,8 @@ void UndoBox::setAlignment(PlateAlignment alignment)
 
 void UndoBox::setSpacing(int spacing)
 {
-    m_spacing = spacing;
+    // Kept within the coordinate range so the box's size stays a sum that cannot overflow.
+    m_spacing = std::clamp(spacing, -CoordinateLimit, CoordinateLimit);
     layout();
 }
 

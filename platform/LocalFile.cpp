@@ -9,7 +9,9 @@ namespace quillory {
 
 std::optional<std::string> readLocalFile(const std::string& path)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking: a FIFO or a device would otherwise hold the game until
+    // someone writes to it. Only regular files are read; for them the flag changes nothing.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     struct stat info { };

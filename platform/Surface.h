@@ -63,8 +63,10 @@ public:
     // One 8-bit channel (0 red, 1 green, 2 blue, 3 alpha) of one pixel; 0 outside.
     uint8_t channelAt(int x, int y, int channel) const;
     // Decodes the named data file; the distributor's two logo files may also come from the
-    // program's folder. Without a result the surface stays empty.
+    // program's folder. Without a result the surface stays empty, and so it does for a
+    // picture of more than MaximumPicturePixels (or `pixelLimit`) pixels.
     void loadImage(const std::string& name);
+    void loadImage(const std::string& name, int64_t pixelLimit);
     // Remembers the named data file and decodes it (as loadImage) the first time anything
     // asks for the picture: its pointer, size or pixels. Pictures that a document declares
     // for later screens, such as the chapters not yet reached, so cost nothing at start-up.

@@ -3,6 +3,7 @@
 #include "platform/Surface.h"
 
 #include "platform/DataStream.h"
+#include "platform/PictureSize.h"
 #include "platform/ProgramFolder.h"
 #include "platform/ResourceLibrary.h"
 
@@ -11,20 +12,48 @@
 
 namespace quillory {
 
+namespace {
+
+    // Decodes the picture of `rw` and closes it. A picture of more than `limit` pixels is
+    // refused like a broken one: by its header before anything is decoded, and by its
+    // decoded size for formats whose header is not read.
+    SDL_Surface* decodeWithin(SDL_RWops* rw, int64_t limit)
+    {
+        if (std::optional<PictureSize> size = readPictureSize(rw);
+            size && (size->width <= 0 || size->height <= 0 || size->pixels() > limit)) {
+            SDL_RWclose(rw);
+            return nullptr;
+        }
+        SDL_Surface* image = IMG_Load_RW(rw, 1);
+        if (image && int64_t { image->w } * image->h > limit) {
+            SDL_FreeSurface(image);
+            return nullptr;
+        }
+        return image;
+    }
+
+}
+
 void Surface::loadImage(const std::string& name)
+{
+    loadImage(name, MaximumPicturePixels);
+}
+
+void Surface::loadImage(const std::string& name, int64_t pixelLimit)
 {
     SDL_Surface* image = nullptr;
     if (DataStream* stream = ResourceLibrary::instance().openData(name)) {
         // The decoder closes the SDL stream, and with it the data stream, when it is done.
         if (SDL_RWops* rw = stream->toRWops())
-            image = IMG_Load_RW(rw, 1);
+            image = decodeWithin(rw, pixelLimit);
         else
             stream->close();
     }
     // A distributor can put its own logo beside the program without touching the data pack.
     if (!image && (name == "distributor.jpg" || name == "distributormm.png")) {
         const std::string path = programFolder() + name;
-        image = IMG_Load(path.c_str());
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb"))
+            image = decodeWithin(rw, pixelLimit);
     }
     replace(image);
 }

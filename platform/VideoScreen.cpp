@@ -1,5 +1,7 @@
 #include "platform/VideoScreen.h"
 
+#include "platform/PictureSize.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -84,7 +86,7 @@ void VideoScreen::showPointer(bool shown)
 void VideoScreen::setCaptionAndIcon(const std::string& caption, const std::string& iconName)
 {
     SDL_WM_SetCaption(caption.c_str(), caption.c_str());
-    m_icon.loadImage(iconName);
+    m_icon.loadImage(iconName, MaximumIconPixels);
     if (m_icon.surface())
         SDL_WM_SetIcon(m_icon.surface(), nullptr);
 }

@@ -57,6 +57,8 @@ public:
         return std::string(attributes.get(name, fallback));
     }
     int32_t integer(std::string_view name) const { return parseInteger(attributes.get(name)); }
+    // A position, size, offset or spacing: an integer within plus or minus CoordinateLimit.
+    int32_t coordinate(std::string_view name) const { return parseCoordinate(attributes.get(name)); }
     // A missing attribute gives `fallback`; one that cannot be read gives 0.
     float number(std::string_view name, float fallback = 0.0f) const
     {

@@ -109,8 +109,10 @@ void Button::render(Painter& painter)
         painter.setTextAlignment(1);
         painter.setTextVerticalAlignment(2);
         painter.setTextAlpha(static_cast<int>(m_captionAlpha * 255.0f));
-        painter.drawText(m_caption, r.x + r.w / 2 - 1 + stateOffset.x + m_globalCaptionOffset.x,
-            r.y + r.h / 2 - 1 + stateOffset.y + m_globalCaptionOffset.y);
+        // Summed wide: the rectangle may lie at the edge of the coordinate space.
+        painter.drawText(m_caption,
+            saturate32(int64_t { r.x } + r.w / 2 - 1 + stateOffset.x + m_globalCaptionOffset.x),
+            saturate32(int64_t { r.y } + r.h / 2 - 1 + stateOffset.y + m_globalCaptionOffset.y));
     }
     // The released button has now been drawn in its new state; its action may run.
     if (m_clickPending)
@@ -201,9 +203,9 @@ void applyButtonAttributes(AttributeContext& a)
     button.setPressSound(a.reference<Sfx>("sfx"));
     button.setCaption(a.text("caption"));
     button.setFont(a.reference<Font>("font"));
-    button.setStateCaptionOffset(static_cast<int>(ButtonState::Pressed), a.integer("captionoffsetx"),
-        a.integer("captionoffsety"));
-    button.setGlobalCaptionOffset(a.integer("globalcaptionoffsetx"), a.integer("globalcaptionoffsety"));
+    button.setStateCaptionOffset(static_cast<int>(ButtonState::Pressed), a.coordinate("captionoffsetx"),
+        a.coordinate("captionoffsety"));
+    button.setGlobalCaptionOffset(a.coordinate("globalcaptionoffsetx"), a.coordinate("globalcaptionoffsety"));
     applyAutomaticSize(a, button, { button.texture(0), button.texture(1), button.texture(2), button.texture(3),
         button.texture(4) });
 }

@@ -92,8 +92,8 @@ void applyCheckBoxAttributes(AttributeContext& a)
     box.setTexture(CheckBox::On, a.texture("texon"));
     box.setToggleSound(a.reference<Sfx>("sfx"));
     box.setOnSound(a.reference<Sfx>("sfxon"));
-    box.setOffset(CheckBox::On, a.integer("onoffsetx"), a.integer("onoffsety"));
-    box.setOffset(CheckBox::Off, a.integer("offoffsetx"), a.integer("offoffsety"));
+    box.setOffset(CheckBox::On, a.coordinate("onoffsetx"), a.coordinate("onoffsety"));
+    box.setOffset(CheckBox::Off, a.coordinate("offoffsetx"), a.coordinate("offoffsety"));
     applyAutomaticSize(a, box, { box.texture(CheckBox::Off), box.texture(CheckBox::On) });
 }
 

@@ -24,7 +24,7 @@ namespace {
         if (!a.state.cursor)
             return;
         static_cast<Cursor*>(a.state.cursor)
-            ->addShape(a.text("name"), a.texture("tex"), a.integer("hotspotx"), a.integer("hotspoty"));
+            ->addShape(a.text("name"), a.texture("tex"), a.coordinate("hotspotx"), a.coordinate("hotspoty"));
     }
 
 }

@@ -12,11 +12,9 @@ Document::Document()
 Document::~Document()
 {
     // The items go first: their widgets may refer to kept elements until they are gone.
-    while (count() > 0) {
-        Element* last = itemAt(count() - 1);
-        remove(last);
+    // Taken from the back, each in constant time, so closing a large document stays linear.
+    while (Element* last = takeLast())
         delete last;
-    }
     m_kept.clear();
 }
 

@@ -65,6 +65,16 @@ void Group::remove(Element* item)
     item->setParent(nullptr);
 }
 
+Element* Group::takeLast()
+{
+    if (m_items.empty())
+        return nullptr;
+    Element* last = m_items.back();
+    m_items.pop_back();
+    last->setParent(nullptr);
+    return last;
+}
+
 void Group::moveToFront(Element* item)
 {
     int32_t index = indexOf(item);

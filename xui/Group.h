@@ -28,6 +28,9 @@ public:
     void insertAt(Element* item, int32_t index);
     // Takes the item out of the list without destroying it; the caller owns it then.
     void remove(Element* item);
+    // Takes the last item out of the list without destroying it, in constant time; null
+    // when the group is empty. The caller owns it then.
+    Element* takeLast();
     // Swaps the item with the first one.
     void moveToFront(Element* item);
     void swap(int32_t i, int32_t j);

@@ -208,7 +208,7 @@ void applyImageAttributes(AttributeContext& a)
     auto& image = static_cast<Image&>(a.element);
     image.setTexture(a.texture("tex"));
     if (a.has("framew") && a.has("frameh"))
-        image.setFrameSize(a.integer("framew"), a.integer("frameh"));
+        image.setFrameSize(a.coordinate("framew"), a.coordinate("frameh"));
     applyAutomaticSize(a, image, { image.texture() });
 }
 

@@ -20,9 +20,9 @@ namespace {
         auto& fader = static_cast<ImageFader&>(a.element);
         fader.setImage(a.reference<Image>("image"));
         fader.setHotSpotShape(static_cast<HotSpotShape>(a.keyword("hotspot", { "radial", "rect" })));
-        fader.setHotRect(a.integer("hotspotx"), a.integer("hotspoty"), a.integer("hotspotw"),
-            a.integer("hotspoth"));
-        fader.setRadius(static_cast<float>(a.integer("radius")));
+        fader.setHotRect(a.coordinate("hotspotx"), a.coordinate("hotspoty"), a.coordinate("hotspotw"),
+            a.coordinate("hotspoth"));
+        fader.setRadius(static_cast<float>(a.coordinate("radius")));
         fader.setOuterAlpha(static_cast<float>(a.integer("outeralpha")));
         fader.setHotAlpha(static_cast<float>(a.integer("hotspotalpha")));
         fader.setSpeed(a.number("speed"));

@@ -1,4 +1,5 @@
 #include "platform/DataFile.h"
+#include "platform/SignalExit.h"
 #include "xui/XuiLoader.h"
 
 namespace quillory {
@@ -10,6 +11,8 @@ std::unique_ptr<Document> XuiLoader::load(const std::string& name)
 {
     if (name.empty())
         return nullptr;
+    // A large document can take a while; a signal meanwhile ends the game at once.
+    SignalExit::Busy busy;
     std::optional<std::vector<uint8_t>> data = readDataFile(name);
     if (!data || data->empty())
         return nullptr;

@@ -293,8 +293,7 @@ void RectList::intersectWith(const RectList& list)
 void RectList::offset(int32_t dx, int32_t dy)
 {
     for (Rect& r : m_rects) {
-        r.x += dx;
-        r.y += dy;
+        r = r.translated(dx, dy);
     }
 }
 

@@ -25,10 +25,10 @@ namespace {
         auto& font = static_cast<Font&>(a.element);
         // Setting the texture rescans it: baseline 0, space width half the height.
         font.setTexture(a.texture("tex"));
-        font.setBaselineOffset(a.integer("baseline"));
+        font.setBaselineOffset(a.coordinate("baseline"));
         font.setSpacing(a.number("spacing", 1.0f));
         if (a.has("spacewidth"))
-            font.setSpaceWidth(a.integer("spacewidth"));
+            font.setSpaceWidth(a.coordinate("spacewidth"));
         a.state.font = &font;
     }
 

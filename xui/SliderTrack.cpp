@@ -3,6 +3,7 @@
 #include "xui/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillory {
 
@@ -41,7 +42,10 @@ int SliderTrack::knobOffsetForDrag(int wanted, SliderType type) const
     if (type == SliderType::Smooth)
         return std::clamp(wanted, 0, m_travel);
     double s = step();
-    int steps = std::clamp(roundValue(wanted / s), 0, m_maximum - m_minimum);
+    // Steps are counted wide: a slider from the lowest to the highest int spans more of
+    // them than an int holds. Rounded as roundValue rounds a value that is not negative.
+    const double range = static_cast<double>(m_maximum) - m_minimum;
+    const double steps = std::min(std::floor(std::clamp(wanted / s, 0.0, range) + 0.5), range);
     return std::clamp(roundValue(s * steps), 0, m_travel);
 }
 

@@ -81,6 +81,11 @@ int32_t parseInteger(std::string_view text)
     return readInteger(text, at, value) ? value : 0;
 }
 
+int32_t parseCoordinate(std::string_view text)
+{
+    return std::clamp(parseInteger(text), -CoordinateLimit, CoordinateLimit);
+}
+
 float parseFloat(std::string_view text, float fallback)
 {
     size_t at = skipSpace(text, 0);

@@ -24,6 +24,12 @@ struct Rgba {
 // Leading white space, an optional sign and decimal digits up to the first other character;
 // 0 without digits. Values beyond the 32-bit range stop at its ends.
 int32_t parseInteger(std::string_view text);
+// The largest distance from 0, in pixels, that a position, size, offset or spacing read from
+// a document may have. Nothing on an 800x600 canvas needs more, and sums of a few such
+// values stay far inside the 32-bit range.
+constexpr int32_t CoordinateLimit = 1000000;
+// An integer as parseInteger reads it, brought into -CoordinateLimit..CoordinateLimit.
+int32_t parseCoordinate(std::string_view text);
 // A decimal number with optional sign, fraction and exponent, read as far as it goes;
 // `fallback` when nothing can be read.
 float parseFloat(std::string_view text, float fallback = 0.0f);

@@ -1,6 +1,7 @@
 #include "xui/Widget.h"
 
 #include "platform/DiagnosticLog.h"
+#include "platform/Saturating.h"
 #include "xui/Container.h"
 #include "xui/Document.h"
 #include "xui/KindNames.h"
@@ -92,8 +93,8 @@ void Widget::containerOffset(int32_t& dx, int32_t& dy) const
             continue;
         // A container's position can follow its children, so it is asked, not read.
         Rect bounds = container->getBounds(Space::Local);
-        dx += bounds.x;
-        dy += bounds.y;
+        dx = saturatingAdd(dx, bounds.x);
+        dy = saturatingAdd(dy, bounds.y);
     }
 }
 
@@ -108,7 +109,7 @@ Rect Widget::worldToLocal(const Rect& rect) const
 {
     int32_t dx, dy;
     containerOffset(dx, dy);
-    return rect.translated(-dx, -dy);
+    return rect.translated(saturatingNeg(dx), saturatingNeg(dy));
 }
 
 RectList Widget::localToWorld(const RectList& list) const
@@ -125,7 +126,7 @@ RectList Widget::worldToLocal(const RectList& list) const
     int32_t dx, dy;
     containerOffset(dx, dy);
     RectList moved = list;
-    moved.offset(-dx, -dy);
+    moved.offset(saturatingNeg(dx), saturatingNeg(dy));
     return moved;
 }
 

@@ -171,8 +171,8 @@ void XuiLoader::attach(std::string_view prefix, Element* parent, std::unique_ptr
         opened = Opened::Parent;
     }
     if (widget) {
-        widget->setRect(parseInteger(attributes.get("x")), parseInteger(attributes.get("y")),
-            parseInteger(attributes.get("w")), parseInteger(attributes.get("h")), Notify::Yes);
+        widget->setRect(parseCoordinate(attributes.get("x")), parseCoordinate(attributes.get("y")),
+            parseCoordinate(attributes.get("w")), parseCoordinate(attributes.get("h")), Notify::Yes);
         if (attributes.has("clip"))
             widget->setClipToArea(attributes.get("clip") == "true");
     }

@@ -87,6 +87,19 @@ TEST(CommandLine, BadOrMissingValuesAreIgnored)
     EXPECT_EQ(parse({ "quillory", "--level", "0" }).level, 0);
     EXPECT_EQ(parse({ "quillory", "--level", "-4" }).level, -4);
     EXPECT_EQ(parse({ "quillory", "--level", "64" }).level, 64);
+    // Beyond the int range there is no number, but the word is kept as typed, so the shell
+    // names what was asked for rather than a clamped or cut number.
+    struct Typed {
+        const char* word;
+        std::optional<int> level;
+    };
+    for (const Typed& t : { Typed { "99999999999", std::nullopt }, Typed { "-99999999999", std::nullopt },
+             Typed { "2147483647", 2147483647 }, Typed { "two", std::nullopt }, Typed { "", std::nullopt } }) {
+        auto typed = parse({ "quillory", "--level", t.word });
+        EXPECT_EQ(typed.level, t.level) << t.word;
+        EXPECT_EQ(typed.levelWord, std::optional<std::string>(t.word)) << t.word;
+    }
+    EXPECT_FALSE(parse({ "quillory", "--level" }).levelWord);
     // A value is taken as a value, never as an option of its own.
     auto line = parse({ "quillory", "--input", "--fixed-step" });
     EXPECT_EQ(line.inputScriptPath, "--fixed-step");

@@ -1,4 +1,5 @@
 #include "CardFixtures.h"
+#include "cards/LevelLimits.h"
 #include "cards/WorldBounds.h"
 
 #include "xui/Finder.h"
@@ -167,6 +168,39 @@ TEST(CardPileTest, LoadedPileHasItsCardsAndNoAutomaticSize)
     EXPECT_FALSE(pile->hasAutoBounds());
     EXPECT_EQ(pile->x(), 50);
     EXPECT_EQ(Finder::findNth<CardPile>(document.get(), 1)->cardCount(), 0);
+}
+
+// A stock holds at most what a level may have: a larger request, up to the largest integer
+// a file can give, is cut to the bound instead of freezing the load.
+TEST(CardPileTest, CardCountIsBroughtIntoTheLevelBound)
+{
+    struct Case {
+        int requested;
+        int held;
+    } cases[] = {
+        { -3, 0 }, { 0, 0 }, { 24, 24 }, { LevelLimits::MaximumPileCards, LevelLimits::MaximumPileCards },
+        { LevelLimits::MaximumPileCards + 1, LevelLimits::MaximumPileCards },
+        { 2147483647, LevelLimits::MaximumPileCards },
+    };
+    CardPile pile;
+    for (const Case& c : cases) {
+        pile.setCardCount(c.requested);
+        EXPECT_EQ(pile.cardCount(), c.held) << c.requested;
+        // Every card of the stock lies where the layout puts it, the last one on top.
+        if (c.held > 0) {
+            const Widget* top = pile.stack(0).childAt(c.held - 1);
+            EXPECT_EQ(top->x(), pile.plateRect(0).x + 5 + c.held - 1) << c.requested;
+        }
+    }
+}
+
+TEST(CardPileTest, AStockFileAskingForTheLargestIntegerLoadsWithinTheBound)
+{
+    auto document = loadDocument(std::string(QUILLORY_FIXTURES) + "/reproducers/level/huge-stock.kxl");
+    ASSERT_TRUE(document);
+    auto* pile = Finder::findNth<CardPile>(document.get(), 0);
+    ASSERT_NE(pile, nullptr);
+    EXPECT_EQ(pile->cardCount(), LevelLimits::MaximumPileCards);
 }
 
 }

@@ -115,3 +115,33 @@ TEST(LevelInstaller, ADocumentWithoutACardBoardInstallsNothing)
     EXPECT_EQ(screen.board->difficulty(), 12);
     EXPECT_EQ(screen.board->count(), 0);
 }
+
+// Levels the game cannot play are refused whole, with the card that is wrong named, and
+// the board keeps what it had.
+TEST(LevelInstaller, RefusesLevelsBeyondWhatALevelMayHold)
+{
+    struct Case {
+        const char* file;
+        const char* problem;
+    } cases[] = {
+        { "card-value-16.kxl", "card 2 has the value 16, outside 0 to 14" },
+        { "card-value-minus-1.kxl", "card 2 has the value -1, outside 0 to 14" },
+        { "crowded-board.kxl", "the board holds 417 cards, more than the 416 a level may hold" },
+    };
+    for (const Case& c : cases) {
+        CardScreen screen(false);
+        screen.board->setSeed(77);
+        std::unique_ptr<Document> level
+            = loadDocument(std::string(QUILLORY_FIXTURES) + "/reproducers/level/" + c.file);
+        ASSERT_TRUE(level) << c.file;
+        EXPECT_EQ(LevelInstaller::problemWith(*level), c.problem) << c.file;
+        std::string problem;
+        EXPECT_FALSE(LevelInstaller::install(*screen.board, *level, &screen.design.set, &problem)) << c.file;
+        EXPECT_EQ(problem, c.problem) << c.file;
+        EXPECT_EQ(screen.board->seed(), 77) << c.file;
+        EXPECT_EQ(screen.board->count(), 0) << c.file;
+    }
+    // The shipped layout itself is fit.
+    std::unique_ptr<Document> fit = parse(Level);
+    EXPECT_EQ(LevelInstaller::problemWith(*fit), "");
+}

@@ -407,6 +407,8 @@ public:
         fs::copy_file(fixtures + "/images/photo.jpg", m_folder.file("photo.jpg"));
         fs::copy_file(fixtures + "/malformed/truncated.png", m_folder.file("truncated.png"));
         fs::copy_file(fixtures + "/images/card.png", m_folder.file("distributor.jpg"));
+        // 4100 x 4100 one-bit pixels in 2 KB: more than a picture may have.
+        fs::copy_file(fixtures + "/reproducers/picture/huge.png", m_folder.file("huge.png"));
         m_open = ResourceLibrary::instance().open(m_folder.path());
     }
     ~ImageLibrary() { ResourceLibrary::instance().close(); }
@@ -467,6 +469,32 @@ TEST(Surface, LoadImageDecodesDataFilesInTheirOwnFormat)
         surface.loadImage(name);
         EXPECT_EQ(surface.surface(), nullptr) << name;
         EXPECT_EQ(surface.width(), 0) << name;
+    }
+}
+
+TEST(Surface, PicturesBeyondThePixelLimitLoadAsMissing)
+{
+    ImageLibrary library;
+    ASSERT_TRUE(library.isOpen());
+
+    // The small file claims a picture of 16.8 million pixels; it is refused by its header,
+    // and the surface ends empty as for a missing picture.
+    Surface huge(Surface::createCanvas(2, 2));
+    huge.loadImage("huge.png");
+    EXPECT_EQ(huge.surface(), nullptr);
+    EXPECT_EQ(huge.width(), 0);
+
+    // A limit of the caller's own, as the window icon has: over it is missing, at it loads.
+    struct Case {
+        const char* name;
+        int64_t limit;
+        bool loads;
+    };
+    for (const Case& c : { Case { "card.png", 6, true }, Case { "card.png", 5, false },
+             Case { "photo.jpg", 16, true }, Case { "photo.jpg", 15, false } }) {
+        Surface surface;
+        surface.loadImage(c.name, c.limit);
+        EXPECT_EQ(surface.surface() != nullptr, c.loads) << c.name << " with the limit " << c.limit;
     }
 }
 

@@ -88,6 +88,10 @@ faults=(
     "object mostly covered@sed -i -E 's/(id=\"ispy3_o4\" .*drawnpixels=\")[0-9]+/\\199999/' ispy3.kxl@less than half of the object ispy3_o4 is visible"
     "set of no eye spy object@sed -i '0,/objects=\"[^\"]*\"/s//objects=\"nothing\"/' ispy1.kxl@lists no eye spy object"
     "found effect of one frame@sed -i 's/framew=\"96\"/framew=\"768\"/' ispy1.kxl@the found effect has fewer than two frames"
+    "position beyond the coordinate limit@sed -i '0,/ x=\"[0-9]*\"/s// x=\"2147483647\"/' envs.kxe@x=\"2147483647\" lies outside -1000000 to 1000000"
+    "card value beyond the last one@cp \"$src/tests/fixtures/reproducers/level/card-value-16.kxl\" level1.kxl@card 2 has the value 16, outside 0 to 14"
+    "stock of the largest integer@cp \"$src/tests/fixtures/reproducers/level/huge-stock.kxl\" level1.kxl@asks for 2147483647 cards, outside 0 to 208"
+    "board beyond the card bound@cp \"$src/tests/fixtures/reproducers/level/crowded-board.kxl\" level1.kxl@the card board holds 417 cards, more than the 416"
 )
 for row in "${faults[@]}"; do
     IFS='@' read -r what command expected <<<"$row"

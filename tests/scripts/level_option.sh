@@ -43,10 +43,11 @@ timeout 60 "${game[@]}" --level 63 --fixed-step --frames 60 --screenshot "$work/
 cmp -s "$work/level1-1.png" "$work/level63.png" && fail "--level 63 showed the same picture as level 1"
 
 # A number off the route: one line, then the start-up pictures as without the option.
-for level in 0 64 -2; do
+# Numbers beyond any range and words that are no number are quoted exactly as typed.
+for level in 0 64 -2 99999999999 -99999999999 2147483648 two; do
   timeout 60 "${game[@]}" --level "$level" --fixed-step --frames 30 --screenshot "$work/off$level.png" 2>"$work/off.err" \
     || fail "--level $level did not end with exit code 0"
-  [ "$(wc -l < "$work/off.err")" = 1 ] && grep -q "no card level $level" "$work/off.err" \
+  [ "$(wc -l < "$work/off.err")" = 1 ] && grep -q -- "no card level $level (" "$work/off.err" \
     || fail "--level $level was not refused in one line: $(cat "$work/off.err")"
 done
 timeout 60 "${game[@]}" --fixed-step --frames 30 --screenshot "$work/plain.png" || fail "a plain run failed"

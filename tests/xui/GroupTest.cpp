@@ -34,3 +34,25 @@ TEST(Group, ItemOperations)
     EXPECT_EQ(group.count(), 2);
     delete a;
 }
+
+// Taking items from the back is how a document is closed: each comes out with its parent
+// cleared, in reverse order, until the group is empty.
+TEST(Group, TakeLastEmptiesTheGroupFromTheBack)
+{
+    Group group;
+    auto* a = new Element(12);
+    auto* b = new Widget(8);
+    group.add(a);
+    group.add(b);
+
+    Element* first = group.takeLast();
+    Element* second = group.takeLast();
+    EXPECT_EQ(first, b);
+    EXPECT_EQ(second, a);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), nullptr);
+    EXPECT_EQ(group.takeLast(), nullptr);
+    EXPECT_EQ(group.count(), 0);
+    delete a;
+    delete b;
+}

@@ -13,6 +13,8 @@ TEST(Rounding, TruncatesThenAddsOneFromAHalf)
     } cases[] = {
         { 0.0, 0 }, { 0.49, 0 }, { 0.5, 1 }, { 2.5, 3 }, { 2.4999, 2 }, { 44.99, 45 },
         { -0.5, 0 }, { -2.7, -2 }, { 100.0, 100 },
+        // Beyond the int range the ends are kept.
+        { 1e12, 2147483647 }, { -1e12, -2147483647 - 1 }, { 2147483647.0, 2147483647 },
     };
     for (const Case& c : cases)
         EXPECT_EQ(roundValue(c.value), c.expected) << c.value;
@@ -81,4 +83,18 @@ TEST(SliderTrack, EmptyRangeOrTravelNeverDivides)
         EXPECT_EQ(track.knobOffsetForDrag(90, SliderType::Discrete), 0);
         EXPECT_EQ(track.knobOffsetForDrag(90, SliderType::Smooth), 0);
     }
+}
+
+// A document may give a slider the widest range there is; dragging and placing the knob
+// then neither overflow nor leave the track.
+TEST(SliderTrack, TheWidestRangeStaysOnTheTrack)
+{
+    SliderTrack track(-2147483647 - 1, 2147483647, 180);
+    EXPECT_EQ(track.knobOffsetForDrag(90, SliderType::Discrete), 90);
+    EXPECT_EQ(track.knobOffsetForDrag(500, SliderType::Discrete), 180);
+    EXPECT_EQ(track.knobOffsetForDrag(-5, SliderType::Discrete), 0);
+    EXPECT_EQ(track.knobOffsetForValue(2147483647), 180);
+    EXPECT_EQ(track.knobOffsetForValue(-2147483647 - 1), 0);
+    EXPECT_EQ(track.valueForKnobOffset(180), 2147483647);
+    EXPECT_EQ(track.valueForKnobOffset(0), -2147483647 - 1);
 }

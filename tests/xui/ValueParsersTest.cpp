@@ -17,6 +17,20 @@ TEST(ValueParsers, Integers)
         EXPECT_EQ(parseInteger(c.text), c.expected) << '"' << c.text << '"';
 }
 
+// Positions and sizes: read as integers, then brought into plus or minus a million pixels.
+TEST(ValueParsers, Coordinates)
+{
+    struct Case {
+        const char* text;
+        int32_t expected;
+    } cases[] = {
+        { "12", 12 }, { "-7", -7 }, { "1000000", 1000000 }, { "1000001", 1000000 }, { "-1000001", -1000000 },
+        { "2147483647", 1000000 }, { "-99999999999", -1000000 }, { "junk", 0 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseCoordinate(c.text), c.expected) << '"' << c.text << '"';
+}
+
 TEST(ValueParsers, Floats)
 {
     struct Case {

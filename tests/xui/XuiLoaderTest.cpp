@@ -3,6 +3,10 @@
 #include "xui/Document.h"
 #include "xui/ElementClass.h"
 #include "xui/Finder.h"
+#include "platform/Surface.h"
+#include "xui/ValueParsers.h"
+#include "xui/FramePasses.h"
+#include "xui/Widget.h"
 #include "xui/XuiLoader.h"
 
 #include <gtest/gtest.h>
@@ -367,3 +371,42 @@ TEST(XuiLoader, LoadsFromDiskByFullPath)
     ASSERT_EQ(document->count(), 1);
     EXPECT_EQ(static_cast<Widget*>(document->itemAt(0))->x(), 4);
 }
+
+// Positions and sizes at the ends of the 32-bit range are brought within a million pixels
+// when read, and a frame over the whole tree (nested far-out containers, a button with
+// far-out caption offsets, cards, a pile and an undo box) runs without overflowing.
+TEST(XuiLoader, FarOutPositionsAndSizesComeIntoRange)
+{
+    std::unique_ptr<Document> document
+        = loadDocument(std::string(QUILLORY_FIXTURES) + "/reproducers/document/edge-coordinates.xui");
+    ASSERT_TRUE(document);
+    int widgets = 0;
+    std::vector<Element*> pending { document.get() };
+    while (!pending.empty()) {
+        Element* element = pending.back();
+        pending.pop_back();
+        if (element->isKindOf(Widget::Kind)) {
+            // Laid-out sizes are sums of a few read values (a pile spans its plates, a
+            // container reaches its children's far edges), so they stay within a few limits.
+            const Rect r = static_cast<Widget*>(element)->rect();
+            for (int32_t value : { r.x, r.y, r.w, r.h }) {
+                EXPECT_GE(value, -4 * CoordinateLimit);
+                EXPECT_LE(value, 4 * CoordinateLimit);
+            }
+            const Rect world = static_cast<Widget*>(element)->localToWorld(r);
+            EXPECT_LE(world.x, 8 * CoordinateLimit);
+            ++widgets;
+        }
+        if (element->isKindOf(Container::Kind)) {
+            for (Widget* child : static_cast<Container*>(element)->children())
+                pending.push_back(child);
+        } else if (element->isKindOf(Group::Kind)) {
+            for (Element* item : static_cast<Group*>(element)->items())
+                pending.push_back(item);
+        }
+    }
+    EXPECT_GE(widgets, 7);
+    Surface canvas(Surface::createCanvas(800, 600));
+    runFramePasses(*document, canvas, 0.033f);
+}
+

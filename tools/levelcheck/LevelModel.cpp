@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
+#include "cards/LevelLimits.h"
 #include "cards/OrientedBox.h"
 
 #include <algorithm>
@@ -66,6 +67,19 @@ bool LevelModel::fromBoard(CardBoard& board, LevelModel& model, std::string& pro
     for (Widget* child : board.children()) {
         if (auto* card = kindCast<Card>(child))
             boardCards.push_back(card);
+    }
+    // The search counts cards per value in small tables; the installer refuses levels
+    // beyond these bounds, and a board built some other way is refused here as well.
+    if (boardCards.size() > static_cast<size_t>(LevelLimits::MaximumBoardCards)) {
+        problem = "more than " + std::to_string(LevelLimits::MaximumBoardCards) + " cards on the board";
+        return false;
+    }
+    for (size_t i = 0; i < boardCards.size(); ++i) {
+        const int value = boardCards[i]->value();
+        if (value < 0 || value > LevelLimits::MaximumCardValue) {
+            problem = "card " + std::to_string(i + 1) + " has the value " + std::to_string(value);
+            return false;
+        }
     }
     std::vector<OrientedBox> boxes;
     for (Card* card : boardCards) {

@@ -52,8 +52,9 @@ Checked checkLevel(const std::string& path, const Options& options)
     LevelReplay::makeOpaque(design.set());
     LevelReplay replay;
     CardBoard* board = &replay.board();
-    if (!LevelInstaller::install(*board, *level, &design.set()))
-        return { false, "holds no card board" };
+    std::string refused;
+    if (!LevelInstaller::install(*board, *level, &design.set(), &refused))
+        return { false, refused };
     if (board->seed() == 0)
         return { false, "has seed 0, so every deal differs" };
     // The board matches nothing without a box to take the pairs.

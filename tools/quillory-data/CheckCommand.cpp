@@ -4,6 +4,7 @@
 #include "DocumentModel.h"
 #include "EnvironmentCheck.h"
 #include "MenuCheck.h"
+#include "NumberCheck.h"
 #include "QuietStandardError.h"
 #include "ResourceCheck.h"
 #include "SceneCheck.h"
@@ -113,6 +114,7 @@ bool checkDocument(CheckReport& report, ResourceCheck& resources, const std::str
         return true;
     }
     resources.check(name, model);
+    checkNumbers(report, name, model, type == DocumentType::Level);
     if (type == DocumentType::Environment) {
         EnvironmentCheck(report, name, model, *loaded).run();
         MenuCheck(report, name, model).run();

@@ -17,6 +17,7 @@
 #include "app/EyeSpyScreen.h"
 #include "app/FaderCommandTable.h"
 #include "platform/AudioFixtures.h"
+#include "platform/PngWriter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Button.h"
@@ -192,6 +193,15 @@ protected:
     Surface m_screen { Surface::createCanvas(800, 600) };
 };
 
+// QUILLORY_ROUTE_SHOTS names a folder for pictures of the screens as this run reaches them,
+// for looking at; without it nothing is written.
+void shootRoute(const Surface& screen, const char* name)
+{
+    const char* folder = std::getenv("QUILLORY_ROUTE_SHOTS");
+    if (folder && *folder)
+        writePng(screen.surface(), std::string(folder) + "/" + name);
+}
+
 TEST_F(EyeSpyStagesPlay, EachSceneIsPlayedThroughAVisitToItsClue)
 {
     for (int32_t stage : { 3, 9, 15 }) {
@@ -207,6 +217,10 @@ TEST_F(EyeSpyStagesPlay, EachSceneIsPlayedThroughAVisitToItsClue)
         EXPECT_EQ(m_area->foundList(), entries);
         EXPECT_EQ(m_app->foundList(), entries);
         expectClue(stage);
+        if (stage == 3) {
+            frames(75);
+            shootRoute(m_screen, "route-collected-clue.png");
+        }
         // The dialog's button, clicked: on to the map and the next stage.
         auto* content = static_cast<Container*>(m_app->elements().collectedClueDialog->content());
         auto* button = Finder::findFirst<AllButton>(content);

@@ -255,11 +255,9 @@ std::string levelDocument(const LevelLayout& level)
         out << "/>\n";
     }
     if (level.stock > 0) {
-        // Each stock card lies a pixel higher than the one below it, so a tall stock stands
-        // a little lower to keep its top card on the screen; the pile's plate then reaches
-        // at most two pixels into the cards' top row.
-        const int lowered = std::clamp(level.stock - 16, 0, 8);
-        out << "    <kx:cardpile x=\"" << kPileX << "\" y=\"" << kPileY + lowered << "\" cards=\"" << level.stock
+        // However tall the stock, the pile draws it rising only a few pixels, so every
+        // stock stands in the same place.
+        out << "    <kx:cardpile x=\"" << kPileX << "\" y=\"" << kPileY << "\" cards=\"" << level.stock
             << "\"/>\n";
     }
     if (level.undoBox)

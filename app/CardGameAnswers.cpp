@@ -11,6 +11,7 @@
 #include "cards/UndoBox.h"
 #include "cards/UndoButton.h"
 #include "xui/Button.h"
+#include "xui/Clock.h"
 #include "xui/Dialog.h"
 
 #include <initializer_list>
@@ -58,6 +59,10 @@ void CardGameAnswers::completeLevel()
     if (!board)
         return;
     m_application.autoHint().disarm();
+    // The recorded time is the time it took to clear the board: the end messages and the
+    // fade do not count.
+    if (e.clock)
+        e.clock->clearFlags(FlagUpdate);
     board->playCompletedSound();
     UndoBox* box = board->undoBox();
     if (box)
@@ -139,6 +144,9 @@ void CardGameAnswers::forgetLevelEnd()
 {
     m_endOfLevel = false;
     m_waitingForEndMessages = false;
+    // The new level's clock runs from its opening on.
+    if (Clock* clock = m_application.elements().clock)
+        clock->setFlags(FlagUpdate, true);
 }
 
 }

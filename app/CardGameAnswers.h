@@ -18,8 +18,8 @@ public:
     // The card-game buttons show their locked state; the board, the pile and the undo box
     // stop taking input.
     void disablePlay();
-    // The cards, the pile and the undo box fade away, the profile is saved and the undo
-    // box's pause begins.
+    // The clock stops, the cards, the pile and the undo box with the pair on its plates
+    // fade away, the profile is saved and the undo box's pause begins.
     void completeLevel();
     // Shown at most once per level start.
     void showUseSpecialCardMessage();
@@ -35,7 +35,8 @@ public:
     // out; the second shows the stage-complete dialog once that fade has finished.
     void runEndPause();
     void runEndMessagesWait();
-    // A new level is installed: it has no end messages of its own to wait for.
+    // A new level is installed: it has no end messages of its own to wait for, and its
+    // clock runs again.
     void forgetLevelEnd();
 
     // Set by the level-complete sequence until the undo box's pause has run out.

@@ -188,6 +188,18 @@ void CardPile::setCardCount(int count)
     layout();
 }
 
+CardPile::DepthOffset CardPile::depthOffset(int index, int count)
+{
+    if (index <= 0 || count <= 1)
+        return {};
+    auto share = [index, count](int most) {
+        if (count - 1 <= most)
+            return index;
+        return (index * most + (count - 1) / 2) / (count - 1);
+    };
+    return { share(MaxDepthShift), share(MaxDepthRise) };
+}
+
 void CardPile::layout()
 {
     if (m_layingOut)
@@ -203,7 +215,8 @@ void CardPile::layout()
             auto* card = static_cast<Card*>(child);
             card->setFlags(FlagRender, true);
             card->setOrientation(i == 0 ? Orientation::FaceDown : Orientation::FaceUp);
-            card->setPosition(plate.x + 5 + j, plate.y + 5 - j);
+            const DepthOffset depth = depthOffset(j, s.count());
+            card->setPosition(plate.x + 5 + depth.right, plate.y + 5 - depth.up);
         }
     }
     m_layingOut = false;
@@ -345,10 +358,10 @@ void CardPile::update(float dt)
         int tx = plate.x + 5;
         int ty = plate.y + 5;
         int index = reserve->indexOf(card);
-        if (reserve->count() >= 2 && index > 0) {
-            Widget* below = reserve->childAt(index - 1);
-            tx = below->x() + 1;
-            ty = below->y() - 1;
+        if (index > 0) {
+            const DepthOffset depth = depthOffset(index, reserve->count());
+            tx += depth.right;
+            ty -= depth.up;
         }
         const Rect& start = m_dealStart[k];
         if (g >= 1.0f) {

@@ -58,6 +58,18 @@ public:
     void fadeTo(float target, float seconds);
     // The plate of stack i, relative to the pile.
     Rect plateRect(int index) const;
+    // How far card `index` of a stack of `count` cards lies right of and above the bottom
+    // card. Each card steps a pixel right and up until the stack would rise more than
+    // MaxDepthRise or reach more than MaxDepthShift sideways; taller stacks share those
+    // pixels out evenly, so a stock of 24 cards still shows its depth along its side while
+    // its top card stays on the table.
+    struct DepthOffset {
+        int right { 0 };
+        int up { 0 };
+    };
+    static constexpr int MaxDepthRise = 6;
+    static constexpr int MaxDepthShift = 16;
+    static DepthOffset depthOffset(int index, int count);
 
 private:
     void resize();

@@ -603,6 +603,12 @@ void UndoBox::setAlpha(float alpha)
 void UndoBox::fadeTo(float target, float seconds)
 {
     m_fade.start(target, seconds);
+    // The cards on the plates, and any still flying in, fade with the plates: the last
+    // pair of a level must not stay drawn on plates that have gone.
+    for (Widget* child : children()) {
+        if (child->isKindOf(Card::Kind))
+            static_cast<Card*>(child)->fadeTo(target, seconds);
+    }
 }
 
 void UndoBox::render(Painter& painter)

@@ -64,6 +64,7 @@ public:
 
     void setAlpha(float alpha);
     float alpha() const { return m_fade.value(); }
+    // Fades the plates and the cards they hold.
     void fadeTo(float target, float seconds);
     bool fadeRunning() const { return m_fade.isRunning(); }
     // Where a card on plate `slot` (0 or 1) stands, inside the box.

@@ -268,6 +268,41 @@ TEST_F(ApplicationCardGameTest, MatchingTheLastPairRunsTheLevelCompleteSequence)
     EXPECT_EQ(m_board->hoverCard(), nullptr);
 }
 
+TEST_F(ApplicationCardGameTest, ClearingTheBoardStopsTheClockAndFadesTheLastPairWithThePlates)
+{
+    Application& app = start(TwoSevens);
+    ASSERT_NE(m_board, nullptr);
+    Clock* clock = app.elements().clock;
+    ASSERT_NE(clock, nullptr);
+    const std::vector<Card*> sevens = m_board->allCards();
+    ASSERT_EQ(sevens.size(), 2u);
+    frames(30);
+    EXPECT_GT(clock->seconds(), 0.9f) << "the clock runs while the level is played";
+
+    clickCard(0);
+    clickCard(1);
+    framesUntil([&] { return app.endOfLevel(); });
+    ASSERT_TRUE(app.endOfLevel());
+    const float cleared = clock->seconds();
+    // The pause, the end messages and their fade take seconds; the clock keeps the time
+    // the board took.
+    framesUntil([&] { return !app.endOfLevel(); });
+    ASSERT_TRUE(app.waitingForEndMessages());
+    framesUntil([&] { return !app.waitingForEndMessages(); });
+    EXPECT_FALSE(app.waitingForEndMessages());
+    EXPECT_FLOAT_EQ(clock->seconds(), cleared);
+    EXPECT_EQ(m_box->alpha(), 0.0f);
+    for (Card* seven : sevens) {
+        EXPECT_EQ(seven->parent(), m_box);
+        EXPECT_EQ(seven->alpha(), 0.0f);
+    }
+
+    // The next level's clock runs again.
+    app.cardGameAnswers().forgetLevelEnd();
+    frames(10);
+    EXPECT_GT(clock->seconds(), cleared);
+}
+
 TEST_F(ApplicationCardGameTest, UseSpecialCardMessageShowsOncePerLevelStart)
 {
     Application& app = start(TwoSevens);

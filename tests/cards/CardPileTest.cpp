@@ -64,6 +64,46 @@ TEST(CardPileTest, PlatesAndLayout)
     EXPECT_EQ(bare.cardCount(), 2);
 }
 
+TEST(CardPileTest, TallStocksShowTheirDepthWithoutRisingOffTheTable)
+{
+    // A short stock steps a pixel per card as it always has; taller ones keep to the
+    // limits, every card at or beyond the one below it, and a taller stock never looks
+    // thinner than a shorter one.
+    int previousShift = 0;
+    for (int count = 1; count <= 24; ++count) {
+        CardPile::DepthOffset below;
+        for (int j = 0; j < count; ++j) {
+            const CardPile::DepthOffset depth = CardPile::depthOffset(j, count);
+            EXPECT_GE(depth.right, below.right) << count << " cards, card " << j;
+            EXPECT_GE(depth.up, below.up) << count << " cards, card " << j;
+            EXPECT_LE(depth.right - below.right, 1) << count << " cards, card " << j;
+            EXPECT_LE(depth.up - below.up, 1) << count << " cards, card " << j;
+            if (count <= CardPile::MaxDepthRise + 1) {
+                EXPECT_EQ(depth.right, j);
+                EXPECT_EQ(depth.up, j);
+            }
+            below = depth;
+        }
+        EXPECT_LE(below.up, CardPile::MaxDepthRise) << count;
+        EXPECT_LE(below.right, CardPile::MaxDepthShift) << count;
+        EXPECT_GE(below.right, previousShift) << count;
+        previousShift = below.right;
+    }
+    EXPECT_EQ(CardPile::depthOffset(23, 24).right, CardPile::MaxDepthShift);
+    EXPECT_EQ(CardPile::depthOffset(23, 24).up, CardPile::MaxDepthRise);
+
+    // The pile lays a stock of 24 out that way.
+    CardScreen screen;
+    CardPile* pile = screen.addPile(24, 100, 450);
+    Container& stock = pile->stack(0);
+    ASSERT_EQ(stock.count(), 24);
+    const Widget* bottom = stock.childAt(0);
+    const Widget* top = stock.childAt(23);
+    EXPECT_EQ(top->x() - bottom->x(), CardPile::MaxDepthShift);
+    EXPECT_EQ(bottom->y() - top->y(), CardPile::MaxDepthRise);
+    EXPECT_GE(top->y(), 5 - CardPile::MaxDepthRise);
+}
+
 TEST(CardPileTest, StockOfSevenDealsThreeThreeOneAndTakesThemBack)
 {
     CardScreen screen;
@@ -189,7 +229,8 @@ TEST(CardPileTest, CardCountIsBroughtIntoTheLevelBound)
         // Every card of the stock lies where the layout puts it, the last one on top.
         if (c.held > 0) {
             const Widget* top = pile.stack(0).childAt(c.held - 1);
-            EXPECT_EQ(top->x(), pile.plateRect(0).x + 5 + c.held - 1) << c.requested;
+            const CardPile::DepthOffset depth = CardPile::depthOffset(c.held - 1, c.held);
+            EXPECT_EQ(top->x(), pile.plateRect(0).x + 5 + depth.right) << c.requested;
         }
     }
 }

@@ -75,6 +75,36 @@ TEST(UndoBoxTest, PairLandsOnThePlatesLeftCardLeft)
     EXPECT_FALSE(right->hasFlags(FlagRender));
 }
 
+TEST(UndoBoxTest, FadingTheBoxFadesThePairsOnItsPlatesAndInFlight)
+{
+    CardScreen screen;
+    Card* a1 = screen.place(100, 100, CardCategory::Fixed, 3, Suit::Clubs);
+    Card* a2 = screen.place(160, 100, CardCategory::Fixed, 3, Suit::Hearts);
+    Card* b1 = screen.place(300, 300, CardCategory::Fixed, 9, Suit::Clubs);
+    Card* b2 = screen.place(400, 300, CardCategory::Fixed, 9, Suit::Spades);
+    screen.frame();
+    screen.match(*a1, *a2);
+    screen.frames(12);
+    ASSERT_TRUE(screen.undoBox->isIdle());
+    // The last pair is still on its way when the level's end fades the box.
+    screen.match(*b1, *b2);
+    screen.frame();
+    ASSERT_FALSE(screen.undoBox->isIdle());
+    screen.undoBox->fadeTo(0.0f, 0.6f);
+    screen.frames(3);
+    for (Card* card : { a1, a2, b1, b2 }) {
+        EXPECT_LT(card->alpha(), 1.0f);
+        EXPECT_GT(card->alpha(), 0.0f);
+    }
+    screen.frames(20);
+    EXPECT_EQ(screen.undoBox->alpha(), 0.0f);
+    for (Card* card : { a1, a2, b1, b2 })
+        EXPECT_EQ(card->alpha(), 0.0f);
+    // The pair landed all the same, and nothing shows of it.
+    EXPECT_TRUE(screen.undoBox->isIdle());
+    EXPECT_EQ(b1->parent(), screen.undoBox);
+}
+
 TEST(UndoBoxTest, SpecialPairsKeepTheBoxBusyUntilTheyLand)
 {
     CardScreen screen;

@@ -29,6 +29,10 @@ if ! "$check" "${levels[@]}" >check.txt; then
 fi
 cat check.txt
 grep -q '^63 of 63 levels clear$' check.txt || fail "the checker did not report all 63 levels"
+# Every level opens with a move in view and says which move its clearing line starts with.
+opening=$(grep -cE '^level[0-9]+\.kxl: .*opens with [0-9]+ matches, first move [a-z]' check.txt || true)
+[ "$opening" -eq 63 ] || fail "only $opening of the 63 levels report their opening and first move"
+! grep -qE 'NO VISIBLE MOVE|over the table.s frame|lies under card' check.txt || fail "a level opens badly"
 replayed=$(grep -cE '^level[0-9]+\.kxl: .*, replayed on the board in [1-9][0-9]* frames$' check.txt || true)
 [ "$replayed" -eq 63 ] || fail "only $replayed of the 63 lines were replayed on the board"
 
@@ -79,4 +83,16 @@ grep -q 'seed 0' <("$check" noseed.kxl || true) || fail "the level with seed 0 i
 # The same two cards dealt fresh with a box can be cleared.
 printf '<xui><kx:cardboard seed="3"><kx:card x="100" y="200" w="52" h="80"/><kx:card x="300" y="200" w="52" h="80"/>%s</kx:cardboard></xui>\n' "$box" >two.kxl
 "$check" two.kxl >out.txt || fail "two dealt cards do not clear: $(cat out.txt)"
+# A card over the table's frame, a special card under another and a board that opens
+# without a pair (its only move a key and lock to be found) are refused, although each of
+# them can be cleared.
+printf '<xui><kx:cardboard seed="3"><kx:card x="10" y="200" w="52" h="80"/><kx:card x="300" y="200" w="52" h="80"/>%s</kx:cardboard></xui>\n' "$box" >frame.kxl
+printf '<xui><kx:cardboard seed="3"><kx:card x="100" y="200" w="52" h="80" category="joker"/><kx:card x="120" y="210" w="52" h="80"/><kx:card x="300" y="200" w="52" h="80"/>%s</kx:cardboard></xui>\n' "$box" >special.kxl
+printf '<xui><kx:cardboard seed="3"><kx:card x="100" y="200" w="52" h="80" category="key"/><kx:card x="310" y="210" w="52" h="80"/><kx:card x="300" y="200" w="52" h="80" category="lock"/><kx:card x="500" y="200" w="52" h="80"/>%s</kx:cardboard></xui>\n' "$box" >keyonly.kxl
+for case in "frame.kxl:over the table's frame" "special.kxl:lies under card 1" "keyonly.kxl:NO VISIBLE MOVE"; do
+    file=${case%%:*}
+    if "$check" "$file" >out.txt 2>&1; then fail "$file passed the check: $(cat out.txt)"; fi
+    grep -q "${case#*:}" out.txt || fail "$file: not refused for ${case#*:}: $(cat out.txt)"
+done
+
 echo "all 63 levels clear"

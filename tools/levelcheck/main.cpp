@@ -3,11 +3,15 @@
 // cards as the opening does, searches for a way to clear it, and plays the line it found
 // on that board with the pointer, frame by frame, until the board completes the level.
 // With --sweep the line must clear the pile as well, the sweep that earns the end messages.
+// Each level must also open as a player should find it: every card inside the table's
+// frame, no special card under another, and a pair or a special card to play at once; the
+// line names the opening's matches and the first move of the clearing line.
 // Prints one line per level; exits with 1 when any level cannot be shown to clear.
 
 #include "LevelModel.h"
 #include "LevelReplay.h"
 #include "LevelSolver.h"
+#include "OpeningCheck.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
@@ -73,6 +77,14 @@ Checked checkLevel(const std::string& path, const Options& options)
     for (Card* card : board->allCards())
         undealt += card->category() == CardCategory::Random && card->value() == 0;
 
+    // What the player sees first: every card inside the table's frame, every special card
+    // whole, and a move to make.
+    std::vector<std::string> sightProblems = OpeningCheck::cardsOverFrame(*board);
+    for (std::string& covered : OpeningCheck::coveredSpecials(*board))
+        sightProblems.push_back(std::move(covered));
+    const int openingMatches = OpeningCheck::openingMatches(*board);
+    const bool visibleMove = OpeningCheck::opensWithVisibleMove(*board);
+
     LevelModel model;
     std::string problem;
     if (!LevelModel::fromBoard(*board, model, problem))
@@ -81,11 +93,22 @@ Checked checkLevel(const std::string& path, const Options& options)
     LevelSolver::Result result = solver.solve();
 
     const int boardCards = static_cast<int>(model.placeCards.size());
-    std::string text = std::to_string(boardCards) + " cards, " + std::to_string(stock) + " in the stock, depth "
+    int faceUp = 0;
+    for (const std::vector<int>& over : model.coveredBy)
+        faceUp += over.empty();
+    std::string text = std::to_string(boardCards) + " cards (" + std::to_string(faceUp) + " free), " + std::to_string(stock) + " in the stock, depth "
         + std::to_string(model.stackingDepth) + ", seed " + std::to_string(board->seed()) + ", difficulty "
         + std::to_string(board->difficulty()) + ", " + std::to_string(result.positions) + " positions searched: ";
     if (undealt > 0)
         text += std::to_string(undealt) + " card left without a value; ";
+    for (const std::string& sight : sightProblems)
+        text += sight + "; ";
+    text += "opens with " + std::to_string(openingMatches) + " matches";
+    if (!visibleMove)
+        text += " and NO VISIBLE MOVE";
+    if (!result.line.empty())
+        text += ", first move " + result.line.front();
+    text += "; ";
     if (result.cleared) {
         text += "clears in " + std::to_string(result.line.size()) + " moves";
     } else {
@@ -113,7 +136,7 @@ Checked checkLevel(const std::string& path, const Options& options)
             text += "\n    " + move;
     }
     LevelInstaller::uninstall(*board, *level);
-    return { replayed && undealt == 0, text };
+    return { replayed && undealt == 0 && sightProblems.empty() && visibleMove, text };
 }
 
 }

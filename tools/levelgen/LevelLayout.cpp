@@ -12,12 +12,13 @@ namespace {
     constexpr double Pi = 3.14159265358979323846;
     constexpr int CardW = 52;
     constexpr int CardH = 80;
-    // Cards stay on the table's felt, below the row of the pile and the undo box and
-    // above the button bar.
+    // Cards stay on the table's felt inside its frame, below the row of the pile and the
+    // undo box; the frame runs 6 pixels inside the felt panel, which stands at x 28 to
+    // 772 and y 14 to 454.
     constexpr double Top = 104;
-    constexpr double Bottom = 486;
-    constexpr double Left = 20;
-    constexpr double Right = 780;
+    constexpr double Bottom = 448;
+    constexpr double Left = 34;
+    constexpr double Right = 766;
     // The card screen shows the matches count and the clock on the table's lower edge;
     // no card may hide them.
     struct Zone {
@@ -90,6 +91,49 @@ namespace {
             const int n = static_cast<int>(a[2]);
             for (int i = 0; i < n; ++i)
                 add(level, a[0] + i * a[3], a[1] + i * a[4], i * arg(a, 5, 0));
+        } else if (shape == "diamond" && a.size() >= 5) {
+            // diamond CX CY ROWS DX DY: rows of 1, 2, ... up to the middle and back to 1,
+            // from the top, each row drawn over the one above.
+            const int rows = static_cast<int>(a[2]);
+            const int middle = rows / 2;
+            for (int r = 0; r < rows; ++r) {
+                const int n = middle + 1 - std::abs(r - middle);
+                for (int i = 0; i < n; ++i)
+                    add(level, a[0] + (i - (n - 1) / 2.0) * a[3], a[1] + (r - middle) * a[4], 0);
+            }
+        } else if (shape == "vee" && a.size() >= 5) {
+            // vee CX TOPY ROWS DX DY: the widest row (ROWS cards) at the top, each row below
+            // one card shorter and drawn over the one above, like a bunch of grapes.
+            const int rows = static_cast<int>(a[2]);
+            for (int r = 0; r < rows; ++r) {
+                const int n = rows - r;
+                for (int i = 0; i < n; ++i)
+                    add(level, a[0] + (i - (n - 1) / 2.0) * a[3], a[1] + r * a[4], 0);
+            }
+        } else if (shape == "wave" && a.size() >= 6) {
+            // wave CX CY COUNT DX AMPLITUDE CYCLES: a row on a sine curve, each card turned
+            // with the slope; CYCLES whole or half periods over the row.
+            const int n = static_cast<int>(a[2]);
+            const double span = std::max(1, n - 1);
+            for (int i = 0; i < n; ++i) {
+                const double t = i - (n - 1) / 2.0;
+                const double phase = 2 * Pi * a[5] * i / span;
+                const double slope = -a[4] * std::cos(phase) * 2 * Pi * a[5] / span / a[3];
+                add(level, a[0] + t * a[3], a[1] - a[4] * std::sin(phase), std::atan(-slope) * 180.0 / Pi);
+            }
+        } else if (shape == "star" && a.size() >= 5) {
+            // star CX CY OUTER INNER POINTS: POINTS cards on the outer radius with as many
+            // on the inner radius between them, each turned with the ring. The inner ring is
+            // drawn first, so the points lie on top and show their faces.
+            const int points = static_cast<int>(a[4]);
+            for (int pass = 1; pass >= 0; --pass) {
+                for (int i = pass; i < 2 * points; i += 2) {
+                    const double angle = 180.0 * i / points;
+                    const double rad = angle * Pi / 180.0;
+                    const double r = i % 2 == 0 ? a[2] : a[3];
+                    add(level, a[0] - r * std::sin(rad), a[1] - r * std::cos(rad), angle);
+                }
+            }
         } else if ((shape == "ring" || shape == "fan") && a.size() >= 6) {
             // ring CX CY RADIUS COUNT FROM TO: cards on an arc, angles in degrees counted
             // counter-clockwise from straight up, each turned to follow the arc. A ring
@@ -211,11 +255,9 @@ std::string levelDocument(const LevelLayout& level)
         out << "/>\n";
     }
     if (level.stock > 0) {
-        // Each stock card lies a pixel higher than the one below it, so a tall stock stands
-        // a little lower to keep its top card on the screen; the pile's plate then reaches
-        // at most two pixels into the cards' top row.
-        const int lowered = std::clamp(level.stock - 16, 0, 8);
-        out << "    <kx:cardpile x=\"" << PileX << "\" y=\"" << PileY + lowered << "\" cards=\"" << level.stock
+        // However tall the stock, the pile draws it rising only a few pixels, so every
+        // stock stands in the same place.
+        out << "    <kx:cardpile x=\"" << PileX << "\" y=\"" << PileY << "\" cards=\"" << level.stock
             << "\"/>\n";
     }
     if (level.undoBox)

@@ -42,8 +42,8 @@ void CloudsAnimation::start()
     if (!m_started) {
         m_started = true;
         for (int32_t i = 0; i < count(); ++i) {
-            if (Widget* child = childAt(i); child && child->isKindOf(Image::Kind))
-                static_cast<Image*>(child)->setAlpha(0.0f);
+            if (auto* picture = kindCast<Image>(childAt(i)))
+                picture->setAlpha(0.0f);
         }
         m_random.seed(millisecondTicks());
         m_current = pickOther(nullptr);
@@ -94,9 +94,9 @@ Image* CloudsAnimation::pickOther(const Image* other)
 {
     std::vector<Image*> pictures;
     for (int32_t i = 0; i < count(); ++i) {
-        Widget* child = childAt(i);
-        if (child && child->isKindOf(Image::Kind) && child != other)
-            pictures.push_back(static_cast<Image*>(child));
+        auto* picture = kindCast<Image>(childAt(i));
+        if (picture && picture != other)
+            pictures.push_back(picture);
     }
     if (pictures.empty())
         return nullptr;

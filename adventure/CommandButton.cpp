@@ -31,9 +31,10 @@ bool CommandButton::updateCursor(Cursor* cursor)
 
 void CommandButton::centreInParent(Element* parent)
 {
-    if (!parent || !parent->isKindOf(Widget::Kind))
+    const auto* parentWidget = kindCast<Widget>(parent);
+    if (!parentWidget)
         return;
-    const int32_t parentWidth = static_cast<Widget*>(parent)->rect().w;
+    const int32_t parentWidth = parentWidget->rect().w;
     setPosition(parentWidth / 2 - rect().w / 2 + CentreOffset, rect().y);
 }
 

@@ -23,7 +23,7 @@ namespace {
     Container* containerChild(const Container* container, int32_t index)
     {
         Widget* child = container ? container->childAt(index) : nullptr;
-        return child && child->isKindOf(Container::Kind) ? static_cast<Container*>(child) : nullptr;
+        return kindCast<Container>(child);
     }
 
     // An image's frame size, the whole texture standing in for a side that is not set.
@@ -68,7 +68,7 @@ Container* EyeSpyArea::sceneContainer() const
 Image* EyeSpyArea::scenePicture() const
 {
     Widget* picture = sceneContainer() ? sceneContainer()->childAt(0) : nullptr;
-    return picture && picture->isKindOf(Image::Kind) ? static_cast<Image*>(picture) : nullptr;
+    return kindCast<Image>(picture);
 }
 
 void EyeSpyArea::setSound(int slot, Sfx* sound)
@@ -101,8 +101,7 @@ void EyeSpyArea::resolveParts()
     int animationsSeen = 0;
     bool foundEffectSeen = false;
     for (Widget* child : scenePanel->children()) {
-        if (child->isKindOf(EyeSpyAnimation::Kind)) {
-            auto* animation = static_cast<EyeSpyAnimation*>(child);
+        if (auto* animation = kindCast<EyeSpyAnimation>(child)) {
             if (animationsSeen == 0) {
                 m_hintAnimation = animation;
                 readyEffect(animation, HintFrameSeconds);
@@ -111,20 +110,21 @@ void EyeSpyArea::resolveParts()
                 readyEffect(animation, EffectFrameSeconds);
             }
             ++animationsSeen;
-        } else if (child->isKindOf(EyeSpyClock::Kind)) {
-            m_clock = static_cast<EyeSpyClock*>(child);
-        } else if (child->isKindOf(EyeSpyHint::Kind)) {
-            m_hintButton = static_cast<EyeSpyHint*>(child);
+        } else if (auto* clock = kindCast<EyeSpyClock>(child)) {
+            m_clock = clock;
+        } else if (auto* hint = kindCast<EyeSpyHint>(child)) {
+            m_hintButton = hint;
             m_hintButton->setArea(this);
-        } else if (child->isKindOf(EyeSpyPlaylist::Kind)) {
-            m_playlist = static_cast<EyeSpyPlaylist*>(child);
-        } else if (child->isKindOf(Container::Kind) && !foundEffectSeen) {
-            for (Widget* inner : static_cast<Container*>(child)->children()) {
-                if (!inner->isKindOf(Container::Kind))
+        } else if (auto* playlist = kindCast<EyeSpyPlaylist>(child)) {
+            m_playlist = playlist;
+        } else if (auto* box = kindCast<Container>(child); box && !foundEffectSeen) {
+            for (Widget* inner : box->children()) {
+                auto* innerBox = kindCast<Container>(inner);
+                if (!innerBox)
                     continue;
-                for (Widget* candidate : static_cast<Container*>(inner)->children()) {
-                    if (candidate->isKindOf(EyeSpyAnimation::Kind)) {
-                        m_foundEffect = static_cast<EyeSpyAnimation*>(candidate);
+                for (Widget* candidate : innerBox->children()) {
+                    if (auto* effect = kindCast<EyeSpyAnimation>(candidate)) {
+                        m_foundEffect = effect;
                         readyEffect(m_foundEffect, EffectFrameSeconds);
                         foundEffectSeen = true;
                         break;
@@ -150,8 +150,7 @@ void EyeSpyArea::removePlayedSets()
         return;
     for (int32_t i = 0; i < m_playlist->count();) {
         Widget* child = m_playlist->childAt(i);
-        if (child->isKindOf(EyeSpySet::Kind)) {
-            auto* set = static_cast<EyeSpySet*>(child);
+        if (auto* set = kindCast<EyeSpySet>(child)) {
             const std::string entry = foundEntry(*set);
             if (std::find(m_foundList.begin(), m_foundList.end(), entry) != m_foundList.end()) {
                 m_playlist->forget(set);
@@ -182,8 +181,8 @@ void EyeSpyArea::resetScene()
     // Restoring moves objects inside the container: walk a snapshot of it.
     const std::vector<Widget*> children = scene->children();
     for (Widget* child : children) {
-        if (child->isKindOf(EyeSpyImage::Kind))
-            static_cast<EyeSpyImage*>(child)->restore();
+        if (auto* image = kindCast<EyeSpyImage>(child))
+            image->restore();
     }
 }
 
@@ -249,9 +248,9 @@ void EyeSpyArea::playEffect(EyeSpyAnimation* effectTemplate, int32_t centreX, in
         effectTemplate->setFinished(false);
         effectTemplate->setPosition(centreX - effectTemplate->width() / 2, centreY - effectTemplate->height() / 2);
         Container* target = nullptr;
-        if (m_missEffect && m_missEffect->parent() && m_missEffect->parent()->isKindOf(Container::Kind))
-            target = static_cast<Container*>(m_missEffect->parent());
-        else
+        if (m_missEffect)
+            target = kindCast<Container>(m_missEffect->parent());
+        if (!target)
             target = panel();
         if (target) {
             std::unique_ptr<EyeSpyAnimation> running = effectTemplate->copy();
@@ -310,8 +309,8 @@ void EyeSpyArea::dropFinishedEffects()
         }
         it = m_effects.erase(it);
         effect->invalidateSelf();
-        if (Element* owner = effect->parent(); owner && owner->isKindOf(Container::Kind))
-            static_cast<Container*>(owner)->remove(effect);
+        if (auto* owner = kindCast<Container>(effect->parent()))
+            owner->remove(effect);
         delete effect;
     }
 }

@@ -33,8 +33,7 @@ Container* EyeSpyImage::enclosingArea() const
 void EyeSpyImage::markFound()
 {
     Element* up = parent();
-    if (up && up->isKindOf(Container::Kind)) {
-        auto* container = static_cast<Container*>(up);
+    if (auto* container = kindCast<Container>(up)) {
         Container* area = enclosingArea();
         m_homeContainer = container;
         m_homeIndex = container->indexOf(this);
@@ -69,8 +68,8 @@ void EyeSpyImage::flyOff()
     clearFlags(FlagsVisible);
     Element* up = parent();
     if (m_homeContainer && up != m_homeContainer) {
-        if (up && up->isKindOf(Container::Kind))
-            static_cast<Container*>(up)->remove(this);
+        if (auto* holder = kindCast<Container>(up))
+            holder->remove(this);
         m_homeContainer->add(this);
     }
     m_gone = true;
@@ -90,12 +89,11 @@ void EyeSpyImage::restore()
     m_gone = false;
     // An object still on its flight hangs in the area: it goes back to its own container.
     Element* up = parent();
-    Container* home = m_homeContainer;
-    if (!home && up && up->isKindOf(Container::Kind))
-        home = static_cast<Container*>(up);
+    auto* holder = kindCast<Container>(up);
+    Container* home = m_homeContainer ? m_homeContainer : holder;
     if (home) {
-        if (up && up->isKindOf(Container::Kind))
-            static_cast<Container*>(up)->remove(this);
+        if (holder)
+            holder->remove(this);
         home->insertAt(this, std::clamp(m_homeIndex, 0, home->count()));
     }
     setFlags(FlagUpdate | FlagRender, true);

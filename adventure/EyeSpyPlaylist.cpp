@@ -67,8 +67,8 @@ void EyeSpyPlaylist::nextPage()
     // Only sets are put on the page; any other child of the playlist is passed over.
     std::vector<EyeSpySet*> sets;
     for (Widget* child : children()) {
-        if (child->isKindOf(EyeSpySet::Kind))
-            sets.push_back(static_cast<EyeSpySet*>(child));
+        if (auto* set = kindCast<EyeSpySet>(child))
+            sets.push_back(set);
     }
     const int32_t total = static_cast<int32_t>(sets.size());
     if (total == 0) {
@@ -107,8 +107,8 @@ void EyeSpyPlaylist::setDone(EyeSpySet* set)
     if (!m_page.empty())
         return;
     Element* up = parent() ? parent()->parent() : nullptr;
-    if (up && up->isKindOf(EyeSpyArea::Kind))
-        static_cast<EyeSpyArea*>(up)->markSceneComplete();
+    if (auto* area = kindCast<EyeSpyArea>(up))
+        area->markSceneComplete();
 }
 
 void EyeSpyPlaylist::forget(EyeSpySet* set)

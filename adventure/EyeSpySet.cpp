@@ -126,9 +126,10 @@ void EyeSpySet::deactivateObjects()
 void EyeSpySet::objectGone()
 {
     // A set without objects never completes: it is not "all gone" before it had any.
-    if (!m_objects.empty() && allGone() && parent() && parent()->isKindOf(EyeSpyPlaylist::Kind)) {
+    auto* playlist = kindCast<EyeSpyPlaylist>(parent());
+    if (playlist && !m_objects.empty() && allGone()) {
         clearFlags(FlagsVisible);
-        static_cast<EyeSpyPlaylist*>(parent())->setDone(this);
+        playlist->setDone(this);
     }
     invalidateSelf();
 }

@@ -36,18 +36,19 @@ namespace {
     // included, and normal otherwise, so that none keeps a hover the pointer has left.
     void refreshHover(Widget* panel)
     {
-        if (!panel || !panel->isKindOf(Container::Kind))
+        auto* container = kindCast<Container>(panel);
+        if (!container)
             return;
         const PointerState pointer = readPointerState();
-        auto* container = static_cast<Container*>(panel);
         for (Widget* child : container->children()) {
-            if (!child->isKindOf(Button::Kind))
+            auto* button = kindCast<Button>(child);
+            if (!button)
                 continue;
             const Rect area { child->x() + container->x(), child->y() + container->y(), child->width(),
                 child->height() };
             const bool inside = pointer.x >= area.x && pointer.x <= area.x + area.w && pointer.y >= area.y
                 && pointer.y <= area.y + area.h;
-            static_cast<Button*>(child)->setState(inside ? 1 : 0);
+            button->setState(inside ? 1 : 0);
         }
     }
 

@@ -34,11 +34,12 @@ void rememberPanelButton(AttributeContext& a)
 void wirePanelById(AttributeContext& a)
 {
     const ElementKind kind = buttonKindForPanel(a.value("id"));
-    if (kind == 0 || !a.element.isKindOf(Widget::Kind))
+    auto* panel = kindCast<Widget>(&a.element);
+    if (kind == 0 || !panel)
         return;
     Element* button = a.state.lastRemembered(kind);
     if (button && button->kind() == kind)
-        static_cast<CommandButton*>(button)->setSlot(ButtonSlot::Overlay, static_cast<Widget*>(&a.element));
+        static_cast<CommandButton*>(button)->setSlot(ButtonSlot::Overlay, panel);
 }
 
 }

@@ -52,8 +52,8 @@ void UnpauseHotSpot::unpause()
         // While the cards of a new level are still spreading, the opening gives the board
         // its flags itself: here it is only drawn again.
         Widget* area = slot(Slot::LevelArea);
-        if (area && area->isKindOf(LevelArea::Kind) && static_cast<LevelArea*>(area)->isOpening())
-            static_cast<LevelArea*>(area)->restoreBoardForOpening();
+        if (auto* level = kindCast<LevelArea>(area); level && level->isOpening())
+            level->restoreBoardForOpening();
         else
             showElement(board);
     }

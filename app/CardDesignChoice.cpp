@@ -34,8 +34,8 @@ bool takeChosenCardDesign(Application& app, Dialog* dialog)
     CardSet* set = app.chosenCardSet();
     if (CardBoard* board = app.elements().cardBoard) {
         for (Widget* child : board->children()) {
-            if (child->isKindOf(Card::Kind))
-                static_cast<Card*>(child)->setCardSet(set);
+            if (auto* card = kindCast<Card>(child))
+                card->setCardSet(set);
         }
         if (CardPile* pile = board->pile())
             pile->setCardSet(set);

@@ -42,8 +42,8 @@ void wireCommandButtons(const EnvironmentElements& elements, ApplicationLink& ap
         }
     }
     for (Element* element : elements.unpauseHotSpots) {
-        if (element && element->isKindOf(UnpauseHotSpot::Kind))
-            static_cast<UnpauseHotSpot*>(element)->setApplication(&application);
+        if (auto* hotSpot = kindCast<UnpauseHotSpot>(element))
+            hotSpot->setApplication(&application);
     }
     for (auto [element, kind] : { std::pair { elements.menuButton, MenuButton::Kind },
              std::pair { elements.resumeGameButton, ResumeGameButton::Kind } }) {

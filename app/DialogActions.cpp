@@ -28,9 +28,8 @@ Widget* DialogActions::contentItem(Application& app, int number, int32_t item)
 {
     Dialog* found = dialog(app, number);
     Widget* content = found ? found->content() : nullptr;
-    if (!content || !content->isKindOf(Container::Kind))
-        return nullptr;
-    return static_cast<Container*>(content)->childAt(item);
+    auto* items = kindCast<Container>(content);
+    return items ? items->childAt(item) : nullptr;
 }
 
 void DialogActions::show(Application& app, Dialog* dialog, uint32_t overlay)
@@ -115,8 +114,8 @@ void DialogActions::setCardGameButtons(Application& app, int state)
     const EnvironmentElements& e = app.elements();
     for (Element* control : std::initializer_list<Element*> { e.hintButton, e.shuffleButton, e.undoButton,
              e.menuButton, e.pauseButtons[0] }) {
-        if (control && control->isKindOf(Button::Kind))
-            static_cast<Button*>(control)->setState(state);
+        if (auto* button = kindCast<Button>(control))
+            button->setState(state);
     }
 }
 
@@ -124,7 +123,7 @@ Container* DialogActions::eyeSpyButtonBar(Application& app)
 {
     Container* area = app.elements().eyeSpyArea;
     Widget* bar = area ? area->childAt(0) : nullptr;
-    return bar && bar->isKindOf(Container::Kind) ? static_cast<Container*>(bar) : nullptr;
+    return kindCast<Container>(bar);
 }
 
 void DialogActions::setEyeSpyButtons(Application& app, int state)
@@ -133,15 +132,15 @@ void DialogActions::setEyeSpyButtons(Application& app, int state)
     if (!bar)
         return;
     for (Widget* child : bar->children()) {
-        if (child->isKindOf(Button::Kind))
-            static_cast<Button*>(child)->setState(state);
+        if (auto* button = kindCast<Button>(child))
+            button->setState(state);
     }
 }
 
 void DialogActions::setLabelText(Widget* widget, const std::string& text)
 {
-    if (widget && widget->isKindOf(Label::Kind))
-        static_cast<Label*>(widget)->setCaption(text);
+    if (auto* label = kindCast<Label>(widget))
+        label->setCaption(text);
 }
 
 std::string DialogActions::quoted(const std::string& name)
@@ -169,8 +168,8 @@ void DialogActions::resumeCardBoard(Application& app)
 
 void DialogActions::click(Element* element)
 {
-    if (element && element->isKindOf(Button::Kind))
-        static_cast<Button*>(element)->onClick();
+    if (auto* button = kindCast<Button>(element))
+        button->onClick();
 }
 
 }

@@ -19,7 +19,7 @@ namespace {
     Container* panelOf(EyeSpyArea& area)
     {
         Widget* panel = area.childAt(0);
-        return panel && panel->isKindOf(Container::Kind) ? static_cast<Container*>(panel) : nullptr;
+        return kindCast<Container>(panel);
     }
 
     // The panel's first direct child of `kind`, the placeholder a scene's element replaces.
@@ -41,12 +41,14 @@ namespace {
         Element* parent = element->parent();
         if (!parent)
             return true;
-        if (parent->isKindOf(Group::Kind)) {
-            static_cast<Group*>(parent)->remove(element);
+        if (auto* group = kindCast<Group>(parent)) {
+            group->remove(element);
             return true;
         }
-        if (parent->isKindOf(Container::Kind) && element->isKindOf(Widget::Kind)) {
-            static_cast<Container*>(parent)->remove(static_cast<Widget*>(element));
+        auto* container = kindCast<Container>(parent);
+        auto* widget = kindCast<Widget>(element);
+        if (container && widget) {
+            container->remove(widget);
             return true;
         }
         return false;
@@ -112,8 +114,8 @@ void EyeSpyScene::swapOut(Swap& swap)
     if (!swap.loaded || !swap.placeholder)
         return;
     Element* parent = swap.loaded->parent();
-    if (parent && parent->isKindOf(Container::Kind)) {
-        static_cast<Container*>(parent)->replace(swap.loaded, swap.placeholder.release());
+    if (auto* container = kindCast<Container>(parent)) {
+        container->replace(swap.loaded, swap.placeholder.release());
     } else {
         // Something took the scene's element out of the panel; the placeholder is lost to
         // the panel either way, so it goes with the scene.
@@ -129,8 +131,8 @@ void EyeSpyScene::recallFromArea()
     // its scene.
     const std::vector<Widget*> children = m_area->children();
     for (Widget* child : children) {
-        if (child->isKindOf(EyeSpyImage::Kind))
-            static_cast<EyeSpyImage*>(child)->restore();
+        if (auto* image = kindCast<EyeSpyImage>(child))
+            image->restore();
     }
     // A running copy of the found effect draws the scene's texture: it stops and is no
     // longer drawn, and the area drops it with its next frame.

@@ -21,7 +21,7 @@ namespace {
     Container* panelOf(const EyeSpyArea* area)
     {
         Widget* panel = area ? area->childAt(0) : nullptr;
-        return panel && panel->isKindOf(Container::Kind) ? static_cast<Container*>(panel) : nullptr;
+        return kindCast<Container>(panel);
     }
 
 }
@@ -43,8 +43,8 @@ void setEyeSpyButtonsState(const EnvironmentElements& elements, int state)
     if (!panel)
         return;
     for (Widget* child : panel->children()) {
-        if (child->isKindOf(Button::Kind))
-            static_cast<Button*>(child)->setState(state);
+        if (auto* button = kindCast<Button>(child))
+            button->setState(state);
     }
 }
 
@@ -55,9 +55,10 @@ bool hasUnplayedSet(const EyeSpyArea& area)
         return false;
     const std::vector<std::string> found = area.foundList();
     for (Widget* child : playlist->children()) {
-        if (!child->isKindOf(EyeSpySet::Kind))
+        const auto* set = kindCast<EyeSpySet>(child);
+        if (!set)
             continue;
-        const std::string entry = area.foundEntry(*static_cast<EyeSpySet*>(child));
+        const std::string entry = area.foundEntry(*set);
         if (std::find(found.begin(), found.end(), entry) == found.end())
             return true;
     }
@@ -75,10 +76,10 @@ void startEyeSpyVisit(Application& application)
     if (panel) {
         const std::string caption = findObjectsCaption(application.stage());
         for (Widget* child : panel->children()) {
-            if (child->isKindOf(Button::Kind))
-                static_cast<Button*>(child)->setState(EyeSpyButtonsNormal);
-            else if (child->isKindOf(Label::Kind))
-                static_cast<Label*>(child)->setCaption(caption);
+            if (auto* button = kindCast<Button>(child))
+                button->setState(EyeSpyButtonsNormal);
+            else if (auto* label = kindCast<Label>(child))
+                label->setCaption(caption);
         }
     }
     // The pause cover and the menu lie over the panel as the area's later children; a

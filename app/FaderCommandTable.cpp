@@ -46,11 +46,12 @@ namespace {
     {
         CollectedClueDialog* dialog = application.elements().collectedClueDialog;
         Widget* content = dialog ? dialog->content() : nullptr;
-        if (!content || !content->isKindOf(Container::Kind))
+        auto* items = kindCast<Container>(content);
+        if (!items)
             return;
         application.setStepCode(0);
         // A fade takes its element out of the list for a while: the list is copied first.
-        const std::vector<Widget*> children = static_cast<Container*>(content)->children();
+        const std::vector<Widget*> children = items->children();
         for (Widget* child : children) {
             if (!child->isKindOf(Button::Kind))
                 continue;

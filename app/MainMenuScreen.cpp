@@ -21,8 +21,8 @@ namespace {
     {
         std::vector<Label*> labels;
         for (Widget* child : menu.children()) {
-            if (child->isKindOf(Label::Kind))
-                labels.push_back(static_cast<Label*>(child));
+            if (auto* label = kindCast<Label>(child))
+                labels.push_back(label);
         }
         return labels;
     }
@@ -40,12 +40,11 @@ void MainMenuScreen::enter(Application& app)
     int32_t y = 0;
     readMousePosition(x, y);
     for (Widget* child : menu->children()) {
-        if (child->isKindOf(ImageFader::Kind)) {
-            auto* fader = static_cast<ImageFader*>(child);
+        if (auto* fader = kindCast<ImageFader>(child)) {
             fader->reset();
             fader->testPoint(x, y);
-        } else if (child->isKindOf(Button::Kind)) {
-            static_cast<Button*>(child)->setState(0);
+        } else if (auto* button = kindCast<Button>(child)) {
+            button->setState(0);
         }
     }
     refreshTexts(app);

@@ -182,8 +182,8 @@ void PlayerCommands::closeGameEnd(Application& app)
     hide(app, dialog(app, GameEndDialog));
     class Map* map = app.elements().map;
     Widget* button = map ? map->childAt(GameEndMapButton) : nullptr;
-    if (button && button->isKindOf(Button::Kind))
-        static_cast<Button*>(button)->setState(ButtonDisabled);
+    if (auto* endButton = kindCast<Button>(button))
+        endButton->setState(ButtonDisabled);
 }
 
 void PlayerCommands::askForNewGame(Application& app)

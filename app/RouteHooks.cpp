@@ -66,9 +66,9 @@ void RouteHooks::runMapIntro(float seconds)
         return;
     for (int32_t i = FirstIntroLine; i <= LastIntroLine; ++i) {
         Widget* child = map->childAt(i);
-        if (!child || !child->isKindOf(Label::Kind))
+        auto* line = kindCast<Label>(child);
+        if (!line)
             continue;
-        auto* line = static_cast<Label*>(child);
         line->setAlpha(0.0f);
         showElement(line);
         line->fadeTo(1.0f, MapIntroLineSeconds);
@@ -94,11 +94,12 @@ void RouteHooks::runClueFound(float seconds)
     // FIXME: the eye spy area's found sound plays here once the eye spy area exists.
     CollectedClueDialog* dialog = m_application.elements().collectedClueDialog;
     Widget* content = dialog ? dialog->content() : nullptr;
-    if (!content || !content->isKindOf(Container::Kind))
+    auto* items = kindCast<Container>(content);
+    if (!items)
         return;
-    for (Widget* child : static_cast<Container*>(content)->children()) {
-        if (child->isKindOf(Label::Kind))
-            static_cast<Label*>(child)->fadeTo(1.0f, ClueLineSeconds);
+    for (Widget* child : items->children()) {
+        if (auto* line = kindCast<Label>(child))
+            line->fadeTo(1.0f, ClueLineSeconds);
     }
 }
 

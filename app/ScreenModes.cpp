@@ -95,8 +95,7 @@ void ScreenModes::enterMap()
             hideElement(map->childAt(i));
     }
     Widget* picture = map->childAt(IntroPictureChild);
-    if (picture && picture->isKindOf(Image::Kind)) {
-        auto* story = static_cast<Image*>(picture);
+    if (auto* story = kindCast<Image>(picture)) {
         if (app.firstVisitFlags().map) {
             app.pictureFader().setPicture(story);
             story->setAlpha(0.0f);
@@ -156,8 +155,8 @@ void ScreenModes::enterEyeSpy()
         fader->setCommand(FaderCommandEyeSpyFirstVisit);
     EyeSpyArea* area = app.elements().eyeSpyArea;
     Widget* panel = area ? area->childAt(0) : nullptr;
-    if (panel && panel->isKindOf(Container::Kind))
-        app.refreshHover(static_cast<Container*>(panel));
+    if (auto* items = kindCast<Container>(panel))
+        app.refreshHover(items);
 }
 
 void ScreenModes::enterCardGame()

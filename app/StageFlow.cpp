@@ -37,8 +37,8 @@ namespace {
     {
         std::vector<Label*> labels;
         for (Widget* child : content->children()) {
-            if (child->isKindOf(Label::Kind))
-                labels.push_back(static_cast<Label*>(child));
+            if (auto* label = kindCast<Label>(child))
+                labels.push_back(label);
         }
         return labels;
     }
@@ -176,8 +176,8 @@ void StageFlow::showLevelCompleted()
     if (CardBoard* board = e.cardBoard)
         board->recordLevelEnd();
     Widget* content = dialog ? dialog->content() : nullptr;
-    if (content && content->isKindOf(Container::Kind)) {
-        const std::vector<Label*> labels = labelsOf(static_cast<Container*>(content));
+    if (auto* items = kindCast<Container>(content)) {
+        const std::vector<Label*> labels = labelsOf(items);
         const float bestSeconds = profile ? profile->levelTime(m_stage) : seconds;
         const int64_t bestScore = profile ? profile->levelScore(m_stage) : score;
         setCaption(labels, 2, timeLine(seconds));
@@ -198,11 +198,10 @@ void StageFlow::showCollectedClue()
     if (dialog)
         dialog->setLabelText(collectedClueLine(clue));
     Widget* content = dialog ? dialog->content() : nullptr;
-    auto* items = content && content->isKindOf(Container::Kind) ? static_cast<Container*>(content) : nullptr;
+    auto* items = kindCast<Container>(content);
     // The clue's picture comes up through the picture fader once the clue-found effect fires.
     Widget* picture = items && clue > 0 ? items->childAt(clue) : nullptr;
-    if (picture && picture->isKindOf(Image::Kind)) {
-        auto* clueImage = static_cast<Image*>(picture);
+    if (auto* clueImage = kindCast<Image>(picture)) {
         clueImage->setFlags(FlagsVisible, true);
         clueImage->setAlpha(0.0f);
         clueImage->clearFlags(FlagRender);
@@ -214,8 +213,8 @@ void StageFlow::showCollectedClue()
         e.eyeSpyArea->clearFlags(FlagUpdate | FlagEvents);
     if (items) {
         for (Widget* child : items->children()) {
-            if (child->isKindOf(Label::Kind))
-                static_cast<Label*>(child)->setAlpha(0.0f);
+            if (auto* label = kindCast<Label>(child))
+                label->setAlpha(0.0f);
             else if (child->isKindOf(Button::Kind))
                 hideElement(child);
         }

@@ -71,10 +71,11 @@ std::string LevelInstaller::problemWith(Document& level)
         return {};
     int count = 0;
     for (Widget* child : source->children()) {
-        if (!child->isKindOf(Card::Kind))
+        const auto* card = kindCast<Card>(child);
+        if (!card)
             continue;
         ++count;
-        const int value = static_cast<Card*>(child)->value();
+        const int value = card->value();
         if (value < 0 || value > LevelLimits::MaximumCardValue) {
             return "card " + std::to_string(count) + " has the value " + std::to_string(value)
                 + ", outside 0 to " + std::to_string(LevelLimits::MaximumCardValue);

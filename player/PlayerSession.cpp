@@ -166,8 +166,7 @@ void PlayerSession::attachToMap()
     m_profile->setRect(PlayerProfile::MapRect, Notify::Yes);
     map->add(m_profile);
     // A profile that arrives on the map shows its stage at once, without travelling.
-    if (map->isKindOf(Map::Kind)) {
-        auto* journey = static_cast<Map*>(map);
+    if (auto* journey = kindCast<Map>(map)) {
         journey->setProfile(m_profile);
         journey->setStage(m_profile->stage(), true);
     }
@@ -177,8 +176,8 @@ void PlayerSession::takeOffMap()
 {
     if (!m_profile || !m_elements.map || m_profile->parent() != m_elements.map)
         return;
-    if (m_elements.map->isKindOf(Map::Kind))
-        static_cast<Map*>(m_elements.map)->setProfile(nullptr);
+    if (auto* journey = kindCast<Map>(m_elements.map))
+        journey->setProfile(nullptr);
     m_elements.map->remove(m_profile);
     m_ownedProfile.reset(m_profile);
 }

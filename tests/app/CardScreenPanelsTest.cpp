@@ -100,8 +100,9 @@ protected:
 
     void clickCentreOf(const Element* element)
     {
-        ASSERT_TRUE(element && element->isKindOf(Widget::Kind));
-        const Rect r = const_cast<Widget*>(static_cast<const Widget*>(element))->getBounds(Space::World);
+        const Widget* widget = kindCast<Widget>(element);
+        ASSERT_TRUE(widget);
+        const Rect r = const_cast<Widget*>(widget)->getBounds(Space::World);
         click(r.x + r.w / 2, r.y + r.h / 2);
     }
 

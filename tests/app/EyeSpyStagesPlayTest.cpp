@@ -81,8 +81,8 @@ std::vector<Button*> panelButtons(EyeSpyArea& area)
     std::vector<Button*> buttons;
     auto* panel = static_cast<Container*>(area.childAt(0));
     for (Widget* child : panel->children()) {
-        if (child->isKindOf(Button::Kind))
-            buttons.push_back(static_cast<Button*>(child));
+        if (auto* button = kindCast<Button>(child))
+            buttons.push_back(button);
     }
     return buttons;
 }

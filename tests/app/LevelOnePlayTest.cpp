@@ -243,8 +243,8 @@ TEST_F(LevelOnePlay, LevelOneIsClearedWithThePointerAndTheRouteLeadsToTheNextLev
     EXPECT_EQ(m_app->stage(), 0);
     std::vector<std::string> texts;
     for (Widget* child : static_cast<Container*>(dialog->content())->children()) {
-        if (child->isKindOf(Label::Kind))
-            texts.push_back(static_cast<Label*>(child)->caption());
+        if (auto* label = kindCast<Label>(child))
+            texts.push_back(label->caption());
     }
     ASSERT_GE(texts.size(), 6u);
     const std::string score = groupedNumber(m_app->elements().score->score());

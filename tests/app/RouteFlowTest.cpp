@@ -160,8 +160,8 @@ protected:
     {
         std::vector<std::string> texts;
         for (Widget* child : content(m_app->elements().levelCompletedDialog).children()) {
-            if (child->isKindOf(Label::Kind))
-                texts.push_back(static_cast<Label*>(child)->caption());
+            if (auto* label = kindCast<Label>(child))
+                texts.push_back(label->caption());
         }
         return texts;
     }
@@ -221,8 +221,8 @@ TEST_F(RouteFlowTest, HomecomingFadesInThenSailsAndShowsItsButtons)
     ASSERT_TRUE(framesUntil([&] { return sail.ship()->rect().x == SailAnim::HomeX; }, 1200));
     std::vector<Button*> buttons;
     for (Widget* child : sail.children()) {
-        if (child->isKindOf(Button::Kind))
-            buttons.push_back(static_cast<Button*>(child));
+        if (auto* button = kindCast<Button>(child))
+            buttons.push_back(button);
     }
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_FALSE(buttons[0]->hasFlags(FlagRender));

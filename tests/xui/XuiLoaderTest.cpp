@@ -385,23 +385,23 @@ TEST(XuiLoader, FarOutPositionsAndSizesComeIntoRange)
     while (!pending.empty()) {
         Element* element = pending.back();
         pending.pop_back();
-        if (element->isKindOf(Widget::Kind)) {
+        if (auto* widget = kindCast<Widget>(element)) {
             // Laid-out sizes are sums of a few read values (a pile spans its plates, a
             // container reaches its children's far edges), so they stay within a few limits.
-            const Rect r = static_cast<Widget*>(element)->rect();
+            const Rect r = widget->rect();
             for (int32_t value : { r.x, r.y, r.w, r.h }) {
                 EXPECT_GE(value, -4 * CoordinateLimit);
                 EXPECT_LE(value, 4 * CoordinateLimit);
             }
-            const Rect world = static_cast<Widget*>(element)->localToWorld(r);
+            const Rect world = widget->localToWorld(r);
             EXPECT_LE(world.x, 8 * CoordinateLimit);
             ++widgets;
         }
-        if (element->isKindOf(Container::Kind)) {
-            for (Widget* child : static_cast<Container*>(element)->children())
+        if (auto* container = kindCast<Container>(element)) {
+            for (Widget* child : container->children())
                 pending.push_back(child);
-        } else if (element->isKindOf(Group::Kind)) {
-            for (Element* item : static_cast<Group*>(element)->items())
+        } else if (auto* group = kindCast<Group>(element)) {
+            for (Element* item : group->items())
                 pending.push_back(item);
         }
     }

@@ -21,7 +21,7 @@ namespace {
     Container* containerAt(Container* container, int32_t index)
     {
         Widget* child = container ? container->childAt(index) : nullptr;
-        return child && child->isKindOf(Container::Kind) ? static_cast<Container*>(child) : nullptr;
+        return kindCast<Container>(child);
     }
 
     int opaquePixels(const Surface& picture)
@@ -65,12 +65,11 @@ void SceneCheck::run()
         return;
     }
     Container* scene = containerAt(objects, 0);
-    Widget* first = scene ? scene->childAt(0) : nullptr;
-    if (!scene || !first || !first->isKindOf(Image::Kind)) {
+    auto* picture = scene ? kindCast<Image>(scene->childAt(0)) : nullptr;
+    if (!picture) {
         problem(0, "child 0 of the objects element must be the scene container, and its child 0 the picture");
         return;
     }
-    auto* picture = static_cast<Image*>(first);
     if (objects->x() != 0 || objects->y() != 0 || scene->x() != 0 || scene->y() != 0)
         problem(0, "the objects element and the scene container must sit at (0, 0): presses are compared as they are");
     if (!picture->texture() || picture->texture()->width() <= 0)
@@ -81,8 +80,8 @@ void SceneCheck::run()
     // the scene-finished notice could wait for it for good.
     EyeSpyAnimation* foundEffect = nullptr;
     for (Widget* child : scene->children())
-        if (!foundEffect && child->isKindOf(EyeSpyAnimation::Kind))
-            foundEffect = static_cast<EyeSpyAnimation*>(child);
+        if (!foundEffect)
+            foundEffect = kindCast<EyeSpyAnimation>(child);
     if (!foundEffect)
         problem(0, "the scene container has no kx:eyespyanimation for the found effect");
     else if (foundEffect->frameCount() < 2)
@@ -90,8 +89,8 @@ void SceneCheck::run()
 
     std::vector<EyeSpySet*> sets;
     for (Widget* child : playlist->children())
-        if (child->isKindOf(EyeSpySet::Kind))
-            sets.push_back(static_cast<EyeSpySet*>(child));
+        if (auto* set = kindCast<EyeSpySet>(child))
+            sets.push_back(set);
     if (static_cast<int>(sets.size()) < LeastSets)
         problem(0, "the play list has " + std::to_string(sets.size()) + " sets; four visits of six need "
                 + std::to_string(LeastSets));

@@ -46,9 +46,9 @@ namespace {
 bool dressEyeSpyScreen(Document& environment, int sceneNumber, bool found, std::unique_ptr<Document>& scene)
 {
     auto* area = Finder::findFirst<EyeSpyArea>(&environment);
-    if (!area || !area->childAt(0) || !area->childAt(0)->isKindOf(Container::Kind))
+    auto* panel = area ? kindCast<Container>(area->childAt(0)) : nullptr;
+    if (!panel)
         return false;
-    auto* panel = static_cast<Container*>(area->childAt(0));
     scene = loadDocument("ispy" + std::to_string(sceneNumber) + ".kxl");
     if (!scene)
         return false;
@@ -75,8 +75,8 @@ bool dressEyeSpyScreen(Document& environment, int sceneNumber, bool found, std::
     area->showNextPage();
     area->resetScene();
     for (Widget* child : panel->children())
-        if (child->isKindOf(Label::Kind))
-            static_cast<Label*>(child)->setCaption("Find these objects to collect your 1st clue.");
+        if (auto* label = kindCast<Label>(child))
+            label->setCaption("Find these objects to collect your 1st clue.");
 
     if (found) {
         EyeSpySet* set = playlist->pageSet(0);

@@ -75,10 +75,9 @@ namespace {
             volume -= 25;
         }
         // The player's name where a dialog names it (item 15 of the confirmations).
-        if (content->isKindOf(Container::Kind)) {
-            Widget* item = static_cast<Container*>(content)->childAt(15);
-            if (item && item->isKindOf(Label::Kind))
-                static_cast<Label*>(item)->setCaption("\"Ada\"");
+        if (auto* items = kindCast<Container>(content)) {
+            if (auto* nameLabel = kindCast<Label>(items->childAt(15)))
+                nameLabel->setCaption("\"Ada\"");
         }
     }
 
@@ -106,8 +105,8 @@ bool prepareMenuScreen(Document& document, const std::string& screen, int argc, 
         // while the clouds drift on and the sky's light begins to come up.
         Element* firstButton = Finder::findFirst(mainMenu, EnterButton::Kind);
         for (int frame = 0; frame < PointerRestFrames; ++frame) {
-            if (firstButton && firstButton->isKindOf(Widget::Kind)) {
-                const Rect at = static_cast<Widget*>(firstButton)->rect();
+            if (const auto* button = kindCast<Widget>(firstButton)) {
+                const Rect at = button->rect();
                 InputEvent motion;
                 motion.kind = InputPointerMotion;
                 motion.x = static_cast<uint16_t>(at.x + at.w / 2);

@@ -8,6 +8,7 @@
 #include "adventure/EyeSpyAnimation.h"
 #include "adventure/EyeSpyArea.h"
 #include "adventure/EyeSpyImage.h"
+#include "adventure/EyeSpyOk.h"
 #include "adventure/EyeSpyPlaylist.h"
 #include "adventure/EyeSpySet.h"
 #include "adventure/StageCompleteTexts.h"
@@ -21,6 +22,7 @@
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Button.h"
+#include "xui/Dialog.h"
 #include "xui/Finder.h"
 #include "xui/Label.h"
 #include "xui/WidgetFixtures.h"
@@ -284,6 +286,27 @@ TEST_F(EyeSpyStagesPlay, ASceneWithEverySetPlayedOffersItsSetsAgain)
 
 // Leaving a scene while an object is still in flight and its found effect still runs
 // leaves nothing of the scene in the eye spy screen; the next scene plays as usual.
+// The scene's main menu button asks first; its Main Menu answer leaves for the main menu.
+TEST_F(EyeSpyStagesPlay, TheLeaveQuestionLeadsToTheMainMenu)
+{
+    ASSERT_TRUE(m_app->openRouteStage(3));
+    expectSceneReady(3);
+    m_app->askToLeave();
+    Dialog* question = m_app->elements().leaveEyeSpyDialog;
+    ASSERT_TRUE(question && question->content());
+    ASSERT_TRUE(framesUntil([&] { return question->content()->hasFlags(FlagRender) && !m_app->transition().running(); }, 100));
+    auto* yes = Finder::findFirst<EyeSpyOk>(question->content());
+    ASSERT_TRUE(yes);
+    const Rect r = yes->getBounds(Space::World);
+    m_app->dispatchInput(motion(r.x + r.w / 2, r.y + r.h / 2));
+    frames(1);
+    m_app->dispatchInput(press(r.x + r.w / 2, r.y + r.h / 2));
+    frames(1);
+    m_app->dispatchInput(release(r.x + r.w / 2, r.y + r.h / 2));
+    EXPECT_TRUE(framesUntil([&] { return m_app->currentMode == MainMenu && !m_app->transition().running(); }, 300));
+    EXPECT_FALSE(m_app->elements().eyeSpyArea->hasFlags(FlagRender));
+}
+
 TEST_F(EyeSpyStagesPlay, LeavingMidFlightLeavesNothingOfTheScene)
 {
     ASSERT_TRUE(m_app->openRouteStage(9));

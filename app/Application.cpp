@@ -28,12 +28,12 @@
 #include "xui/Cursor.h"
 #include "xui/Container.h"
 #include "xui/CursorChoice.h"
+#include "xui/DetachFromParent.h"
 #include "xui/Dialog.h"
 #include "xui/EditBox.h"
 #include "xui/EventTraversal.h"
 #include "xui/Finder.h"
 #include "xui/FramePasses.h"
-#include "xui/Group.h"
 #include "xui/HitTester.h"
 #include "xui/Image.h"
 #include "xui/ListBox.h"
@@ -48,25 +48,6 @@ namespace quillory {
 namespace {
 
     constexpr int CursorCanvasSize = 32;
-
-    // Takes `element` out of whichever list holds it; false when none does.
-    bool detachFromParent(Element* element)
-    {
-        Element* parent = element->parent();
-        if (!parent)
-            return true;
-        if (auto* group = kindCast<Group>(parent)) {
-            group->remove(element);
-            return true;
-        }
-        auto* container = kindCast<Container>(parent);
-        auto* widget = kindCast<Widget>(element);
-        if (container && widget) {
-            container->remove(widget);
-            return true;
-        }
-        return false;
-    }
 
 }
 

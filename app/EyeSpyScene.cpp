@@ -6,8 +6,8 @@
 #include "adventure/EyeSpyObjects.h"
 #include "adventure/EyeSpyPlaylist.h"
 #include "xui/Container.h"
+#include "xui/DetachFromParent.h"
 #include "xui/Finder.h"
-#include "xui/Group.h"
 #include "xui/XuiLoader.h"
 
 #include <vector>
@@ -32,26 +32,6 @@ namespace {
                 return child;
         }
         return nullptr;
-    }
-
-    // Takes `element` out of the list that holds it in its document; false when it is held
-    // by something that cannot give it up.
-    bool detachFromParent(Element* element)
-    {
-        Element* parent = element->parent();
-        if (!parent)
-            return true;
-        if (auto* group = kindCast<Group>(parent)) {
-            group->remove(element);
-            return true;
-        }
-        auto* container = kindCast<Container>(parent);
-        auto* widget = kindCast<Widget>(element);
-        if (container && widget) {
-            container->remove(widget);
-            return true;
-        }
-        return false;
     }
 
 }

@@ -33,6 +33,31 @@ struct EyeSpyRecordingHost : EyeSpyHost {
     void executeFaderCommand(int command) override { commands.push_back(command); }
 };
 
+// The opaque pixel of the object's picture nearest to its middle, in the pixels of the scene
+// that holds it: where a player's press finds the object.
+inline bool visibleCentre(const EyeSpyImage& object, int& x, int& y)
+{
+    const Surface* picture = object.texture();
+    if (!picture)
+        return false;
+    const int cx = picture->width() / 2;
+    const int cy = picture->height() / 2;
+    int best = -1;
+    for (int py = 0; py < picture->height(); ++py) {
+        for (int px = 0; px < picture->width(); ++px) {
+            if (picture->channelAt(px, py, 3) == 0)
+                continue;
+            const int distance = (px - cx) * (px - cx) + (py - cy) * (py - cy);
+            if (best < 0 || distance < best) {
+                best = distance;
+                x = object.x() + px;
+                y = object.y() + py;
+            }
+        }
+    }
+    return best >= 0;
+}
+
 inline std::unique_ptr<Surface> objectPicture()
 {
     auto surface = solidSurface(20, 20, 200, 120, 40, 255);

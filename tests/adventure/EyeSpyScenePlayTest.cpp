@@ -4,9 +4,8 @@
 // pixel near its middle, found from the object's own picture. Frames advance 33 ms each.
 
 #include "EyeSpyFixtures.h"
+#include "helpers/DataPackTest.h"
 
-#include "platform/AudioFixtures.h"
-#include "platform/ResourceLibrary.h"
 #include "xui/Document.h"
 #include "xui/EventTraversal.h"
 #include "xui/Finder.h"
@@ -14,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,51 +24,13 @@ using namespace quillory::testing;
 
 namespace {
 
-std::string findDataPack()
-{
-    if (const char* named = std::getenv("QUILLORY_PACK"))
-        return named;
-    for (const char* candidate : { "/Resources.dll", "/pack" }) {
-        const std::string path = std::string(QUILLORY_BINARY_DIR) + candidate;
-        if (std::filesystem::exists(path))
-            return path;
-    }
-    return {};
-}
-
-// The opaque pixel of the object's picture nearest to its middle, in scene pixels.
-bool visibleCentre(const EyeSpyImage& object, int& x, int& y)
-{
-    const Surface* picture = object.texture();
-    if (!picture)
-        return false;
-    const int cx = picture->width() / 2;
-    const int cy = picture->height() / 2;
-    int best = -1;
-    for (int py = 0; py < picture->height(); ++py) {
-        for (int px = 0; px < picture->width(); ++px) {
-            if (picture->channelAt(px, py, 3) == 0)
-                continue;
-            const int distance = (px - cx) * (px - cx) + (py - cy) * (py - cy);
-            if (best < 0 || distance < best) {
-                best = distance;
-                x = object.x() + px;
-                y = object.y() + py;
-            }
-        }
-    }
-    return best >= 0;
-}
-
-class EyeSpyScenePlay : public AudioTest {
+class EyeSpyScenePlay : public DataPackTest {
 protected:
     void SetUp() override
     {
-        AudioTest::SetUp();
-        const std::string pack = findDataPack();
-        if (pack.empty())
-            GTEST_SKIP() << "this build baked no data pack; set QUILLORY_PACK to one";
-        ASSERT_TRUE(ResourceLibrary::instance().open(pack)) << pack;
+        DataPackTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         m_environment = loadDocument("envs.kxe");
         ASSERT_TRUE(m_environment);
         m_area = Finder::findFirst<EyeSpyArea>(m_environment.get());
@@ -87,8 +46,7 @@ protected:
     void TearDown() override
     {
         m_environment.reset();
-        ResourceLibrary::instance().close();
-        AudioTest::TearDown();
+        DataPackTest::TearDown();
     }
 
     // Swaps the loaded scene's objects and play list into the placeholders' places.

@@ -3,6 +3,7 @@
 // level for content authors and the way on from the start-up pictures and a cleared level.
 
 #include "../xui/TestPng.h"
+#include "PackGameFixture.h"
 #include "adventure/Environment.h"
 #include "adventure/Environments.h"
 #include "adventure/LevelArea.h"
@@ -90,7 +91,7 @@ std::string levelWith(int cards, int seed)
     return text;
 }
 
-class ApplicationStagesTest : public AudioTest {
+class ApplicationStagesTest : public AudioTest, public RunningGame {
 protected:
     void SetUp() override
     {
@@ -120,20 +121,6 @@ protected:
         AudioTest::TearDown();
     }
 
-    void frames(int count)
-    {
-        for (int n = 0; n < count; ++n)
-            m_app->update(m_screen, 0.033f);
-    }
-
-    template <class Condition>
-    bool framesUntil(Condition done, int limit)
-    {
-        for (int n = 0; n < limit && !done(); ++n)
-            frames(1);
-        return done();
-    }
-
     std::vector<Card*> boardCards() const
     {
         std::vector<Card*> cards;
@@ -161,10 +148,8 @@ protected:
     }
 
     std::filesystem::path m_folder;
-    std::unique_ptr<Application> m_app;
     CardBoard* m_board { nullptr };
     LevelArea* m_area { nullptr };
-    Surface m_screen { Surface::createCanvas(800, 600) };
 };
 
 }

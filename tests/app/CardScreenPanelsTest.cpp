@@ -2,24 +2,19 @@
 // and close again, so the board plays on; and the document's numbered dialogs, frames and
 // general buttons are where the commands look for them.
 
+#include "PackGameFixture.h"
+
 #include "adventure/AllButton.h"
 #include "adventure/LevelArea.h"
-#include "app/Application.h"
 #include "cards/CardBoard.h"
-#include "platform/AudioFixtures.h"
-#include "platform/ResourceLibrary.h"
-#include "platform/Surface.h"
 #include "xui/Container.h"
 #include "xui/Dialog.h"
 #include "xui/Finder.h"
 #include "xui/Frame.h"
 #include "xui/ScreenFader.h"
-#include "xui/WidgetFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 using namespace quillory;
@@ -27,32 +22,13 @@ using namespace quillory::testing;
 
 namespace {
 
-constexpr float FrameSeconds = 0.033f;
-
-std::string findDataPack()
-{
-    if (const char* named = std::getenv("QUILLORY_PACK"))
-        return named;
-    for (const char* candidate : { "/Resources.dll", "/pack" }) {
-        const std::string path = std::string(QUILLORY_BINARY_DIR) + candidate;
-        if (std::filesystem::exists(path))
-            return path;
-    }
-    return {};
-}
-
-class CardScreenPanels : public AudioTest {
+class CardScreenPanels : public PackGameTest {
 protected:
     void SetUp() override
     {
-        AudioTest::SetUp();
-        const std::string pack = findDataPack();
-        if (pack.empty())
-            GTEST_SKIP() << "this build baked no data pack; set QUILLORY_PACK to one";
-        ASSERT_TRUE(ResourceLibrary::instance().open(pack)) << pack;
-        m_app = std::make_unique<Application>();
-        m_app->setProfileUse(ProfileUse::None);
-        m_app->initialise();
+        PackGameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(m_app->openCardLevel(1));
         LevelArea* area = m_app->elements().levelArea;
         ASSERT_NE(area, nullptr);
@@ -60,8 +36,7 @@ protected:
             frames(1);
         ASSERT_FALSE(area->isOpening());
         // The first table greets the player with its help, which the player closes first.
-        for (int n = 0; n < 60 && m_app->transition().running(); ++n)
-            frames(1);
+        waitForFades();
         Dialog* help = m_app->elements().dialogs[14];
         if (help && help->content() && help->content()->hasFlags(FlagRender))
             clickCentreOf(Finder::findFirst<AllButton>(help->content()));
@@ -72,44 +47,30 @@ protected:
         ASSERT_NE(m_screen, nullptr);
     }
 
-    void TearDown() override
-    {
-        m_app.reset();
-        ResourceLibrary::instance().close();
-        AudioTest::TearDown();
-    }
-
-    void frames(int count)
-    {
-        for (int n = 0; n < count; ++n)
-            m_app->update(m_canvas, FrameSeconds);
-    }
-
+    // Three frames after the release; a command the click sends may fade a dialog in or
+    // out, so the test looks once that has ended.
     void click(int x, int y)
     {
-        m_app->dispatchInput(motion(x, y));
-        frames(1);
-        m_app->dispatchInput(press(x, y));
-        frames(1);
-        m_app->dispatchInput(release(x, y));
-        frames(3);
-        // A command the click sends may fade a dialog in or out: the test looks once it ends.
-        for (int n = 0; n < 60 && m_app->transition().running(); ++n)
-            frames(1);
+        PackGameTest::click(x, y, 3);
+        waitForFades();
     }
 
     void clickCentreOf(const Element* element)
     {
         const Widget* widget = kindCast<Widget>(element);
         ASSERT_TRUE(widget);
-        const Rect r = const_cast<Widget*>(widget)->getBounds(Space::World);
-        click(r.x + r.w / 2, r.y + r.h / 2);
+        PackGameTest::clickCentreOf(*const_cast<Widget*>(widget), 3);
+        waitForFades();
+    }
+
+    void waitForFades()
+    {
+        for (int n = 0; n < 60 && m_app->transition().running(); ++n)
+            frames(1);
     }
 
     Widget* levelAreaChild(int index) const { return m_app->elements().levelArea->childAt(index); }
 
-    std::unique_ptr<Application> m_app;
-    Surface m_canvas { Surface::createCanvas(800, 600) };
     Container* m_screen { nullptr };
 };
 

@@ -3,6 +3,9 @@
 // pressing every listed object at the opaque pixel of its picture nearest its middle, as
 // a player's mouse would. The frames advance exactly 33 ms each.
 
+#include "PackGameFixture.h"
+#include "adventure/EyeSpyFixtures.h"
+
 #include "adventure/AllButton.h"
 #include "adventure/CollectedClueDialog.h"
 #include "adventure/EyeSpyAnimation.h"
@@ -13,24 +16,19 @@
 #include "adventure/EyeSpySet.h"
 #include "adventure/StageCompleteTexts.h"
 #include "adventure/StageRoute.h"
-#include "app/Application.h"
 #include "app/EyeSpyCommands.h"
 #include "app/EyeSpyScreen.h"
 #include "app/FaderCommandTable.h"
-#include "platform/AudioFixtures.h"
 #include "platform/PngWriter.h"
-#include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Button.h"
 #include "xui/Dialog.h"
 #include "xui/Finder.h"
 #include "xui/Label.h"
-#include "xui/WidgetFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,44 +37,6 @@ using namespace quillory;
 using namespace quillory::testing;
 
 namespace {
-
-constexpr float FrameSeconds = 0.033f;
-
-std::string findDataPack()
-{
-    if (const char* named = std::getenv("QUILLORY_PACK"))
-        return named;
-    for (const char* candidate : { "/Resources.dll", "/pack" }) {
-        const std::string path = std::string(QUILLORY_BINARY_DIR) + candidate;
-        if (std::filesystem::exists(path))
-            return path;
-    }
-    return {};
-}
-
-// The opaque pixel of the object's picture nearest to its middle, in canvas pixels.
-bool visibleCentre(const EyeSpyImage& object, int& x, int& y)
-{
-    const Surface* picture = object.texture();
-    if (!picture)
-        return false;
-    const int cx = picture->width() / 2;
-    const int cy = picture->height() / 2;
-    int best = -1;
-    for (int py = 0; py < picture->height(); ++py) {
-        for (int px = 0; px < picture->width(); ++px) {
-            if (picture->channelAt(px, py, 3) == 0)
-                continue;
-            const int distance = (px - cx) * (px - cx) + (py - cy) * (py - cy);
-            if (best < 0 || distance < best) {
-                best = distance;
-                x = object.x() + px;
-                y = object.y() + py;
-            }
-        }
-    }
-    return best >= 0;
-}
 
 std::vector<Button*> panelButtons(EyeSpyArea& area)
 {
@@ -89,44 +49,15 @@ std::vector<Button*> panelButtons(EyeSpyArea& area)
     return buttons;
 }
 
-class EyeSpyStagesPlay : public AudioTest {
+class EyeSpyStagesPlay : public PackGameTest {
 protected:
     void SetUp() override
     {
-        AudioTest::SetUp();
-        const std::string pack = findDataPack();
-        if (pack.empty())
-            GTEST_SKIP() << "this build baked no data pack; set QUILLORY_PACK to one";
-        ASSERT_TRUE(ResourceLibrary::instance().open(pack)) << pack;
-        m_app = std::make_unique<Application>();
-        m_app->setProfileUse(ProfileUse::None);
-        m_app->initialise();
+        PackGameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         m_area = m_app->elements().eyeSpyArea;
         ASSERT_TRUE(m_area);
-    }
-
-    void TearDown() override
-    {
-        m_app.reset();
-        ResourceLibrary::instance().close();
-        AudioTest::TearDown();
-    }
-
-    void frames(int count)
-    {
-        for (int n = 0; n < count; ++n)
-            m_app->update(m_screen, FrameSeconds);
-    }
-
-    template <class Condition>
-    bool framesUntil(Condition done, int limit)
-    {
-        for (int n = 0; n < limit; ++n) {
-            if (done())
-                return true;
-            frames(1);
-        }
-        return done();
     }
 
     bool settled() { return framesUntil([&] { return !m_app->transition().running(); }, 400); }
@@ -190,9 +121,7 @@ protected:
         }, 600));
     }
 
-    std::unique_ptr<Application> m_app;
     EyeSpyArea* m_area { nullptr };
-    Surface m_screen { Surface::createCanvas(800, 600) };
 };
 
 // QUILLORY_ROUTE_SHOTS names a folder for pictures of the screens as this run reaches them,
@@ -221,18 +150,13 @@ TEST_F(EyeSpyStagesPlay, EachSceneIsPlayedThroughAVisitToItsClue)
         expectClue(stage);
         if (stage == 3) {
             frames(75);
-            shootRoute(m_screen, "route-collected-clue.png");
+            shootRoute(m_canvas, "route-collected-clue.png");
         }
         // The dialog's button, clicked: on to the map and the next stage.
         auto* content = static_cast<Container*>(m_app->elements().collectedClueDialog->content());
         auto* button = Finder::findFirst<AllButton>(content);
         ASSERT_TRUE(button);
-        const Rect r = button->getBounds(Space::World);
-        m_app->dispatchInput(motion(r.x + r.w / 2, r.y + r.h / 2));
-        frames(1);
-        m_app->dispatchInput(press(r.x + r.w / 2, r.y + r.h / 2));
-        frames(1);
-        m_app->dispatchInput(release(r.x + r.w / 2, r.y + r.h / 2));
+        clickCentreOf(*button, 0);
         EXPECT_TRUE(framesUntil([&] { return m_app->currentMode == Map && m_app->stage() == stage + 1; }, 400))
             << "the clue's button did not lead on to the map";
     }
@@ -297,12 +221,7 @@ TEST_F(EyeSpyStagesPlay, TheLeaveQuestionLeadsToTheMainMenu)
     ASSERT_TRUE(framesUntil([&] { return question->content()->hasFlags(FlagRender) && !m_app->transition().running(); }, 100));
     auto* yes = Finder::findFirst<EyeSpyOk>(question->content());
     ASSERT_TRUE(yes);
-    const Rect r = yes->getBounds(Space::World);
-    m_app->dispatchInput(motion(r.x + r.w / 2, r.y + r.h / 2));
-    frames(1);
-    m_app->dispatchInput(press(r.x + r.w / 2, r.y + r.h / 2));
-    frames(1);
-    m_app->dispatchInput(release(r.x + r.w / 2, r.y + r.h / 2));
+    clickCentreOf(*yes, 0);
     EXPECT_TRUE(framesUntil([&] { return m_app->currentMode == MainMenu && !m_app->transition().running(); }, 300));
     EXPECT_FALSE(m_app->elements().eyeSpyArea->hasFlags(FlagRender));
 }

@@ -5,6 +5,7 @@
 
 #include "LevelModel.h"
 #include "LevelSolver.h"
+#include "PackGameFixture.h"
 #include "adventure/DoneButton.h"
 #include "adventure/LevelArea.h"
 #include "adventure/LevelCompletedDialog.h"
@@ -12,25 +13,20 @@
 #include "adventure/MapPlayButton.h"
 #include "adventure/StageCompleteTexts.h"
 #include "adventure/StageRoute.h"
-#include "app/Application.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
 #include "cards/UndoBox.h"
-#include "platform/AudioFixtures.h"
 #include "platform/PngWriter.h"
-#include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Finder.h"
 #include "xui/Image.h"
 #include "xui/Label.h"
 #include "xui/Score.h"
-#include "xui/WidgetFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 using namespace quillory;
@@ -38,79 +34,8 @@ using namespace quillory::testing;
 
 namespace {
 
-constexpr float FrameSeconds = 0.033f;
-
-// The data pack the build baked, as the library or as its folder; QUILLORY_PACK names
-// another for builds that bake none (the sanitizer build).
-std::string findDataPack()
-{
-    if (const char* named = std::getenv("QUILLORY_PACK"))
-        return named;
-    for (const char* candidate : { "/Resources.dll", "/pack" }) {
-        const std::string path = std::string(QUILLORY_BINARY_DIR) + candidate;
-        if (std::filesystem::exists(path))
-            return path;
-    }
-    return {};
-}
-
-class LevelOnePlay : public AudioTest {
+class LevelOnePlay : public PackGameTest {
 protected:
-    void SetUp() override
-    {
-        AudioTest::SetUp();
-        const std::string pack = findDataPack();
-        if (pack.empty())
-            GTEST_SKIP() << "this build baked no data pack; set QUILLORY_PACK to one";
-        ASSERT_TRUE(ResourceLibrary::instance().open(pack)) << pack;
-        m_app = std::make_unique<Application>();
-        m_app->setProfileUse(ProfileUse::None);
-        m_app->initialise();
-    }
-
-    void TearDown() override
-    {
-        m_app.reset();
-        ResourceLibrary::instance().close();
-        AudioTest::TearDown();
-    }
-
-    void frames(int count)
-    {
-        for (int n = 0; n < count; ++n)
-            m_app->update(m_screen, FrameSeconds);
-        m_framesRun += count;
-    }
-
-    // Runs frames until `done` holds; false when it still does not after `limit` frames.
-    template <class Condition>
-    bool framesUntil(Condition done, int limit)
-    {
-        for (int n = 0; n < limit; ++n) {
-            if (done())
-                return true;
-            frames(1);
-        }
-        return done();
-    }
-
-    // The pointer moves to (x, y), presses and lets go, a frame apart, as a hand would.
-    void click(int x, int y)
-    {
-        m_app->dispatchInput(motion(x, y));
-        frames(1);
-        m_app->dispatchInput(press(x, y));
-        frames(1);
-        m_app->dispatchInput(release(x, y));
-        frames(1);
-    }
-
-    void clickCentreOf(Widget& widget)
-    {
-        const Rect r = widget.getBounds(Space::World);
-        click(r.x + r.w / 2, r.y + r.h / 2);
-    }
-
     // A press on the stock: its top card, or its plate once it is empty.
     void clickStock(CardPile& pile)
     {
@@ -133,10 +58,6 @@ protected:
         return (!box || box->isIdle()) && !board.effectsRunning() && !board.keyAnimationActive()
             && (!pile || !pile->isDealing());
     }
-
-    std::unique_ptr<Application> m_app;
-    Surface m_screen { Surface::createCanvas(800, 600) };
-    int m_framesRun { 0 };
 };
 
 int playingCardsOnBoard(const CardBoard& board)
@@ -253,7 +174,7 @@ TEST_F(LevelOnePlay, LevelOneIsClearedWithThePointerAndTheRouteLeadsToTheNextLev
     EXPECT_EQ(texts[3], "SCORE: " + score);
     EXPECT_EQ(texts[4], "Best: " + texts[2].substr(6));
     EXPECT_EQ(texts[5], "Best: " + score);
-    shoot(m_screen, "route-level-completed.png");
+    shoot(m_canvas, "route-level-completed.png");
 
     // Its button, clicked: the screen darkens, the map fades in and the marker travels on.
     auto* done = Finder::findFirst<DoneButton>(dialog->content());
@@ -265,7 +186,7 @@ TEST_F(LevelOnePlay, LevelOneIsClearedWithThePointerAndTheRouteLeadsToTheNextLev
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(framesUntil([&] { return map->moving(); }, 10));
     frames(14);
-    shoot(m_screen, "route-map-travel.png");
+    shoot(m_canvas, "route-map-travel.png");
     ASSERT_TRUE(framesUntil([&] { return !map->moving(); }, 60));
     EXPECT_EQ(map->marker()->rect().x, 146);
     EXPECT_EQ(map->marker()->rect().y, 439);

@@ -3,6 +3,7 @@
 // as the screen change sets it up, the clue coming up and the homecoming to its buttons.
 
 #include "../xui/TestPng.h"
+#include "PackGameFixture.h"
 #include "adventure/CollectedClueDialog.h"
 #include "adventure/LevelCompletedDialog.h"
 #include "adventure/Map.h"
@@ -31,8 +32,6 @@ using namespace quillory;
 using namespace quillory::testing;
 
 namespace {
-
-constexpr float FrameSeconds = 0.033f;
 
 const char* const ButtonText = R"(<button x="10" y="10" w="60" h="30"/>)";
 
@@ -85,7 +84,7 @@ std::string environmentDocument()
     return text;
 }
 
-class RouteFlowTest : public AudioTest {
+class RouteFlowTest : public AudioTest, public RunningGame {
 protected:
     void SetUp() override
     {
@@ -103,10 +102,7 @@ protected:
     // A new game over the same environment, for each case of a table.
     void makeApplication()
     {
-        m_app.reset();
-        m_app = std::make_unique<Application>();
-        m_app->setProfileUse(ProfileUse::None);
-        m_app->initialise();
+        startGame();
         ASSERT_NE(m_app->elements().map, nullptr);
         ASSERT_NE(m_app->elements().sailAnimation, nullptr);
         ASSERT_NE(m_app->elements().levelCompletedDialog, nullptr);
@@ -120,23 +116,6 @@ protected:
         ResourceLibrary::instance().close();
         std::filesystem::remove_all(m_folder);
         AudioTest::TearDown();
-    }
-
-    void frames(int count)
-    {
-        for (int n = 0; n < count; ++n)
-            m_app->update(m_screen, FrameSeconds);
-    }
-
-    template <class Condition>
-    bool framesUntil(Condition done, int limit)
-    {
-        for (int n = 0; n < limit; ++n) {
-            if (done())
-                return true;
-            frames(1);
-        }
-        return done();
     }
 
     bool fadesOver(int limit = 400)
@@ -167,8 +146,6 @@ protected:
     }
 
     std::filesystem::path m_folder;
-    std::unique_ptr<Application> m_app;
-    Surface m_screen { Surface::createCanvas(800, 600) };
 };
 
 // The stage-complete fader commands in the orders the flow sends them: what each leaves in

@@ -75,16 +75,11 @@ near() {
 # from one to the next, and its screen takes no clicks yet. Fails with the step's name and
 # the colour last seen otherwise.
 expect() {
-  local step=$1 x=$2 y=$3 want=$4 limit=${5:-15} seen="" last="" hits=0 start=$SECONDS
+  local step=$1 x=$2 y=$3 want=$4 limit=${5:-15} seen="" last="" start=$SECONDS
   while [ $(( SECONDS - start )) -lt "$limit" ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "$step: the game ended"
     seen=$(pixel "$x" "$y")
-    if near "$seen" "$want" && [ "$seen" = "$last" ]; then
-      hits=$(( hits + 1 ))
-      [ "$hits" -ge 1 ] && return 0
-    else
-      hits=0
-    fi
+    near "$seen" "$want" && [ "$seen" = "$last" ] && return 0
     last=$seen
     sleep 0.1
   done

@@ -16,9 +16,11 @@
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
 #include "xui/Clock.h"
+#include "xui/Dialog.h"
 #include "xui/Container.h"
 #include "xui/Finder.h"
 #include "xui/Label.h"
+#include "xui/RadioButton.h"
 #include "xui/Score.h"
 #include "xui/Sfx.h"
 #include "xui/WidgetFixtures.h"
@@ -37,15 +39,15 @@ namespace {
 
 // A card screen in miniature: the board with its cards, an empty stock pile and an undo
 // box, followed by the score template, bonus label, key image and the two end messages.
-// `cards` is the board's card list.
-std::string environmentWith(const std::string& cards)
+// `cards` is the board's card list; `dialogs` goes after the card screen's buttons.
+std::string environmentWith(const std::string& cards, const std::string& dialogs = {})
 {
     return R"xui(<xui>
   <sfx id="done" uri="done.wav"/>
   <texture id="back" uri="back.png"/>
   <texture id="front" uri="front.png"/>
   <kx:cardset id="design" texback="back" texfront="front" texhover="front" texselect="front"/>
-  <container x="0" y="0" w="800" h="600">
+  <container id="cardscreen" x="0" y="0" w="800" h="600">
     <kx:cardboard x="0" y="0" w="800" h="600" completedsfx="done">)xui"
         + cards + R"xui(
       <kx:cardpile set="design" x="100" y="450" cards="0"/>
@@ -62,8 +64,29 @@ std::string environmentWith(const std::string& cards)
   <kx:matchesavailablelabel x="700" y="70" w="40" h="20"/>
   <kx:hintbutton x="130" y="524" w="80" h="40"/>
   <kx:undobutton x="230" y="524" w="80" h="40"/>
-  <kx:shufflebutton x="330" y="524" w="80" h="40"/>
+  <kx:shufflebutton x="330" y="524" w="80" h="40"/>)xui"
+        + dialogs + R"xui(
 </xui>)xui";
+}
+
+// The numbered dialogs up to the no-more-matches message #16, whose content is laid out as
+// the game's own: the choice of undo, shuffle or restart, then OK (41) and Close (236).
+std::string noMoreMatchesDialogs()
+{
+    std::string dialogs;
+    for (int n = 0; n < 16; ++n)
+        dialogs += "\n  <kx:leavedialog underlay=\"cardscreen\"/>";
+    return dialogs + R"xui(
+  <kx:container id="nomatches" x="0" y="0" w="480" h="250" flags="traverse">
+    <kx:radiobutton x="40" y="120" w="400" h="30">
+      <checkbox x="40" y="120" w="30" h="30"/>
+      <checkbox x="170" y="120" w="30" h="30"/>
+      <checkbox x="300" y="120" w="30" h="30"/>
+    </kx:radiobutton>
+    <kx:allbutton x="80" y="180" w="150" h="40" caption="OK" command="41"/>
+    <kx:allbutton x="250" y="180" w="150" h="40" caption="Close" command="236"/>
+  </kx:container>
+  <kx:leavedialog underlay="cardscreen" overlay="nomatches"/>)xui";
 }
 
 const char* TwoSevens = R"xui(
@@ -94,9 +117,9 @@ protected:
 
     // Starts the Application on the document and links the board to its pile and undo box
     // as installing a level does.
-    Application& start(const std::string& cards)
+    Application& start(const std::string& cards, const std::string& dialogs = {})
     {
-        startOn(environmentWith(cards));
+        startOn(environmentWith(cards, dialogs));
         m_board = m_app->elements().cardBoard;
         if (!m_board)
             return *m_app;
@@ -337,6 +360,63 @@ TEST_F(ApplicationCardGameTest, BoardLeftWithOnlySpecialCardsAsksForTheSpecialCa
     EXPECT_FALSE(app.useSpecialCardMessageArmed());
     EXPECT_FALSE(app.endOfLevel());
     EXPECT_TRUE(m_board->hasFlags(FlagEvents)) << "the joker can still be played";
+}
+
+TEST_F(ApplicationCardGameTest, NoMoreMatchesMessageShowsAndItsButtonsCarryOutTheChoice)
+{
+    // After the sevens go, a 3 and a 5 remain with an empty stock: nothing can match.
+    const std::string cards = std::string(TwoSevens) + R"xui(
+      <kx:card set="design" x="100" y="250" value="3" suit="clubs" orientation="faceup"/>
+      <kx:card set="design" x="300" y="250" value="5" suit="clubs" orientation="faceup"/>)xui";
+    enum class Button { Ok, Close };
+    struct Case {
+        const char* name;
+        int choice;        // the radio button's index: 0 undo, 1 shuffle
+        Button pressed;
+        size_t cardsAfter; // on the board once the choice has been carried out
+        bool clockPenalty; // the shuffle's 30 seconds are added
+    };
+    const Case cases[] = {
+        { "undo", 0, Button::Ok, 4, false },
+        { "shuffle", 1, Button::Ok, 2, true },
+        { "close", 1, Button::Close, 2, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Application& app = start(cards, noMoreMatchesDialogs());
+        ASSERT_NE(m_board, nullptr);
+        Dialog* message = app.elements().dialogs[16];
+        ASSERT_NE(message, nullptr);
+        ASSERT_NE(message->content(), nullptr);
+        auto* content = static_cast<Container*>(message->content());
+        EXPECT_FALSE(content->hasFlags(FlagEvents)) << "hidden until the board runs out of matches";
+
+        frames(1);
+        clickCard(0);
+        clickCard(1);
+        const auto messageShown = [&] { return content->hasFlags(FlagEvents) && !app.transition().running(); };
+        framesUntil(messageShown);
+        ASSERT_TRUE(messageShown()) << "a board with no pair left shows the no-more-matches message";
+        EXPECT_FALSE(app.endOfLevel());
+        ASSERT_EQ(m_board->allCards().size(), 2u);
+
+        auto* choice = Finder::findFirst<RadioButton>(content);
+        ASSERT_NE(choice, nullptr);
+        choice->select(c.choice);
+        const float secondsBefore = app.elements().clock->seconds();
+        Widget* button = content->childAt(c.pressed == Button::Ok ? 1 : 2);
+        const Rect r = button->getBounds(Space::World);
+        click(r.x + r.w / 2, r.y + r.h / 2);
+        framesUntil([&] { return !app.transition().running() && !content->hasFlags(FlagRender) && m_box->isIdle(); });
+        EXPECT_FALSE(content->hasFlags(FlagEvents)) << "the message closes";
+        EXPECT_EQ(m_board->allCards().size(), c.cardsAfter);
+        EXPECT_EQ(app.elements().clock->seconds() - secondsBefore >= 30.0f, c.clockPenalty);
+        if (c.pressed == Button::Close) {
+            EXPECT_TRUE(app.autoHint().armed()) << "the board plays on with its hint";
+        }
+    }
 }
 
 TEST_F(ApplicationCardGameTest, DisablingPlayStopsInputToBoardPileAndUndoBox)

@@ -112,9 +112,7 @@ TEST_F(CardScreenPanels, TheDocumentHoldsTheNumberedDialogsAndFrames)
     const EnvironmentElements& e = m_app->elements();
     for (int n = 0; n < EnvironmentElements::DialogCount; ++n) {
         ASSERT_NE(e.dialogs[size_t(n)], nullptr) << "#" << n;
-        // The end-of-level messages are written without content until their commands exist.
-        const bool withoutContent = n >= 16 && n <= 18;
-        EXPECT_EQ(e.dialogs[size_t(n)]->content() == nullptr, withoutContent) << "#" << n;
+        EXPECT_NE(e.dialogs[size_t(n)]->content(), nullptr) << "#" << n;
     }
     // The card-game menu's content is the panel inside the menu button's overlay.
     ASSERT_NE(e.dialogs[33]->content(), nullptr);

@@ -70,6 +70,7 @@ faults=(
     "eleven chapters@sed -i '/texback=\"env11_back_tex\"/d' envs.kxe@must hold 12 kx:environment children, it holds 11"
     "a dialog missing@sed -i '/overlay=\"dlg4\"/d' envs.kxe@must hold 38 kx:leavedialog (#0 to #37), it holds 37"
     "options dialog without content@sed -i 's/ overlay=\"dlg13\"//' envs.kxe@dialog #13 has no content (overlay)"
+    "no-more-matches message without content@sed -i 's/ overlay=\"dlg16\"//' envs.kxe@dialog #16 has no content (overlay)"
     "volume sliders in the wrong order@sed -i 's/typevalue=\"1\"/typevalue=\"3\"/' envs.kxe@sliders must have typevalue 1 (music) and then 2 (sound)"
     "empty-name message missing@sed -i '/Please type a name first/d' envs.kxe@dialog #1 content item 20 must be a label"
     "main menu without the distributor logo@sed -i '/id=\"distributor_logo\"/d' envs.kxe@the main menu's last child must be the distributor logo"

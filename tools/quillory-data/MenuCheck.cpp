@@ -30,9 +30,6 @@ namespace {
     // cover can only be named once that screen is in the document.
     const int EyeSpyDialogs[] = { 15, 19, 20, 22, 23, 24, 25, 26, 28, 32 };
     constexpr int EndOfGameDialog = 36;
-    // FIXME: the end-of-level messages get their content once the Application closes them
-    // with their commands; until then the document leaves it out so the board plays on.
-    const int MessagesWithoutContent[] = { 16, 17, 18 };
 
     template <size_t N>
     bool isOneOf(const int (&list)[N], int value)
@@ -130,7 +127,7 @@ void MenuCheck::checkDialogs()
         const bool coversLaterScreen = (isOneOf(EyeSpyDialogs, n) && !hasEyeSpy) || (n == EndOfGameDialog && !hasMap);
         if (!dialog->has("underlay") && !coversLaterScreen)
             problem(dialog, dialogName(n) + " has no underlay (the element it covers)");
-        if (!isOneOf(MessagesWithoutContent, n) && !reference(dialog, "overlay"))
+        if (!reference(dialog, "overlay"))
             problem(dialog, dialogName(n) + " has no content (overlay)");
     }
     // The frames the commands lay behind the pages come before the dialogs' contents.

@@ -90,8 +90,7 @@ void StartupPictures::runStep(int32_t step)
             showElement(elements.exitFullScreenImage);
         app.setPendingMenuMusic(true);
         if (!elements.mainMenu) {
-            // FIXME: until the document has a main menu (main menu issue), the game opens on
-            // the first card stage instead.
+            // A document without a main menu opens on the first card stage instead.
             app.setPendingMenuMusic(false);
             app.loadStage(FirstStage);
             app.setMode(CardGame);

@@ -8,27 +8,18 @@
 
 namespace quillory {
 
-namespace {
-
-    bool isCard(const Element* element)
-    {
-        return element && element->isKindOf(Card::Kind);
-    }
-
-}
-
 std::vector<Card*> BoardCensus::allCards(const CardBoard& board)
 {
     std::vector<Card*> cards;
     for (Widget* child : board.children()) {
-        if (isCard(child))
-            cards.push_back(static_cast<Card*>(child));
+        if (auto* card = kindCast<Card>(child))
+            cards.push_back(card);
     }
     if (CardPile* pile = board.pile()) {
         for (int i = 0; i < CardPile::StackCount; ++i) {
             for (Widget* child : pile->stack(i).children()) {
-                if (isCard(child))
-                    cards.push_back(static_cast<Card*>(child));
+                if (auto* card = kindCast<Card>(child))
+                    cards.push_back(card);
             }
         }
     }
@@ -40,16 +31,17 @@ int BoardCensus::availableMatches(const CardBoard& board)
     std::vector<Card*> list;
     for (int32_t i = board.count() - 1; i >= 0; --i) {
         Widget* child = board.childAt(i);
-        if (isCard(child) && !static_cast<Card*>(child)->isSpecial()
-            && !CardBoard::isCoveredByCards(board, *static_cast<Card*>(child)))
-            list.push_back(static_cast<Card*>(child));
+        auto* card = kindCast<Card>(child);
+        if (card && !card->isSpecial() && !CardBoard::isCoveredByCards(board, *card))
+            list.push_back(card);
     }
     if (CardPile* pile = board.pile()) {
         for (int s = 0; s < CardPile::StackCount; ++s) {
             const auto& stack = pile->stack(s).children();
             for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-                if (isCard(*it) && static_cast<Card*>(*it)->orientation() == Orientation::FaceUp) {
-                    list.push_back(static_cast<Card*>(*it));
+                auto* card = kindCast<Card>(*it);
+                if (card && card->orientation() == Orientation::FaceUp) {
+                    list.push_back(card);
                     break;
                 }
             }
@@ -75,7 +67,8 @@ int BoardCensus::freeSpecials(const CardBoard& board)
 {
     int count = 0;
     for (Widget* child : board.children()) {
-        if (isCard(child) && static_cast<Card*>(child)->isSpecial() && !board.isCovered(*static_cast<Card*>(child)))
+        auto* card = kindCast<Card>(child);
+        if (card && card->isSpecial() && !board.isCovered(*card))
             ++count;
     }
     return count;
@@ -87,9 +80,9 @@ BoardTally BoardCensus::tally(const CardBoard& board)
     tally.cards = static_cast<int>(allCards(board).size());
     CardPile* pile = board.pile();
     for (Widget* child : board.children()) {
-        if (!isCard(child))
+        auto* card = kindCast<Card>(child);
+        if (!card)
             continue;
-        auto* card = static_cast<Card*>(child);
         if (card->isSpecial())
             ++tally.specials;
         // Covered cards are told apart even when the level is complete and it no longer
@@ -104,8 +97,8 @@ BoardTally BoardCensus::tally(const CardBoard& board)
     if (pile) {
         for (int stack = 0; stack < CardPile::StackCount; ++stack) {
             for (Widget* child : pile->stack(stack).children()) {
-                if (isCard(child))
-                    tally.pileValues.push_back(static_cast<Card*>(child)->value());
+                if (auto* card = kindCast<Card>(child))
+                    tally.pileValues.push_back(card->value());
             }
         }
     }

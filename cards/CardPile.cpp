@@ -80,8 +80,8 @@ Card* CardPile::topCard(int index) const
 {
     Container& s = stack(index);
     for (int32_t i = s.count() - 1; i >= 0; --i) {
-        if (isCard(s.childAt(i)))
-            return static_cast<Card*>(s.childAt(i));
+        if (auto* card = kindCast<Card>(s.childAt(i)))
+            return card;
     }
     return nullptr;
 }
@@ -91,8 +91,8 @@ void CardPile::setCardSet(CardSet* set)
     m_cardSet = set;
     for (Container* s : m_stacks) {
         for (Widget* child : s->children()) {
-            if (isCard(child))
-                static_cast<Card*>(child)->setCardSet(set);
+            if (auto* card = kindCast<Card>(child))
+                card->setCardSet(set);
         }
     }
     resize();
@@ -210,9 +210,9 @@ void CardPile::layout()
         Container& s = stack(i);
         for (int32_t j = 0; j < s.count(); ++j) {
             Widget* child = s.childAt(j);
-            if (!isCard(child))
+            auto* card = kindCast<Card>(child);
+            if (!card)
                 continue;
-            auto* card = static_cast<Card*>(child);
             card->setFlags(FlagRender, true);
             card->setOrientation(i == 0 ? Orientation::FaceDown : Orientation::FaceUp);
             const DepthOffset depth = depthOffset(j, s.count());
@@ -299,9 +299,9 @@ void CardPile::deselectPileCards()
     bool shaking = false;
     for (Container* s : m_stacks) {
         for (Widget* child : s->children()) {
-            if (!isCard(child))
+            auto* card = kindCast<Card>(child);
+            if (!card)
                 continue;
-            auto* card = static_cast<Card*>(child);
             if (card->partner())
                 shaking = true;
             if (card->state() == CardState::Selected) {
@@ -406,8 +406,8 @@ void CardPile::setAlpha(float alpha)
     m_fade.setValue(alpha);
     for (Container* s : m_stacks) {
         for (Widget* child : s->children()) {
-            if (isCard(child))
-                static_cast<Card*>(child)->setAlpha(alpha);
+            if (auto* card = kindCast<Card>(child))
+                card->setAlpha(alpha);
         }
     }
     invalidateSelf();

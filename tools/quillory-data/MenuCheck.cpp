@@ -80,13 +80,6 @@ void MenuCheck::checkMainMenu()
 {
     Node* menu = m_model.findFirst(KindMainMenu);
     if (!menu) {
-        // FIXME: while the start-up cannot enter the main menu yet, the document holds it
-        // as the container "mainmenu"; the check then looks there.
-        for (Node* container : m_model.findAll(5))
-            if (!menu && container->attribute("id") == "mainmenu")
-                menu = container;
-    }
-    if (!menu) {
         problem(nullptr, "no kx:mainmenu (the main menu screen)");
         return;
     }

@@ -1,4 +1,7 @@
 #include "cards/Card.h"
+#include "cards/CardAttributes.h"
+#include "cards/CardPicture.h"
+#include "cards/PointerReplay.h"
 #include "cards/WorldBounds.h"
 
 #include "cards/CardBoard.h"
@@ -6,7 +9,6 @@
 #include "platform/Painter.h"
 #include "platform/PointerState.h"
 #include "platform/SurfaceLayers.h"
-#include "xui/AttributeContext.h"
 #include "xui/Container.h"
 #include "xui/PointerPosition.h"
 
@@ -18,66 +20,9 @@ namespace quillory {
 namespace {
 
     constexpr ElementKind LevelAreaKind = 133;
-    // Frames of the selection and lock strips.
-    constexpr int StripFrameWidth = 52;
-    constexpr int StripFrameHeight = 80;
+    // The last frames of the selection and lock strips.
     constexpr int LastSelectionFrame = 5;
     constexpr int LastLockFrame = 17;
-    // A special card's picture grows to this size while a strip frame is shown at (4, 4).
-    constexpr int FramedWidth = 60;
-    constexpr int FramedHeight = 88;
-
-    int parseSuit(std::string_view text)
-    {
-        if (text == "spades")
-            return Suit::Spades;
-        if (text == "clubs")
-            return Suit::Clubs;
-        if (text == "hearts")
-            return Suit::Hearts;
-        if (text == "diamonds" || text == "diamond")
-            return Suit::Diamonds;
-        return Suit::None;
-    }
-
-    CardCategory parseSpecialCategory(std::string_view text)
-    {
-        if (text == "joker")
-            return CardCategory::Joker;
-        if (text == "key")
-            return CardCategory::Key;
-        if (text == "lock")
-            return CardCategory::Lock;
-        if (text == "magnet")
-            return CardCategory::Magnet;
-        return CardCategory::Random;
-    }
-
-    void applyCardAttributes(AttributeContext& a)
-    {
-        auto& card = static_cast<Card&>(a.element);
-        if (auto* set = static_cast<CardSet*>(a.referenceOfKind("set", CardSet::Kind)))
-            card.setCardSet(set);
-        card.setOrientation(a.value("orientation") == "faceup" ? Orientation::FaceUp : Orientation::FaceDown);
-        if (a.has("rotate"))
-            card.setRotation(a.number("rotate"));
-        if (a.has("value") && a.has("suit")) {
-            card.setCategory(CardCategory::Fixed);
-            card.setValue(a.integer("value"));
-            card.setSuit(parseSuit(a.value("suit")));
-        } else {
-            card.setCategory(parseSpecialCategory(a.value("category")));
-            card.setValue(0);
-            card.setSuit(Suit::None);
-        }
-        // The layout's "x" and "y" name the centre of the card's back.
-        CardSet* set = card.cardSet();
-        Surface* back = set ? set->slot(CardSlot::Back) : nullptr;
-        if (back && back->surface()) {
-            card.setRect(card.x() - back->width() / 2, card.y() - back->height() / 2, back->width(), back->height(),
-                Notify::Yes);
-        }
-    }
 
     int cardHitTextures(const Widget& widget, const Surface* textures[2])
     {
@@ -93,11 +38,6 @@ namespace {
     bool hasStrip(CardCategory category)
     {
         return category == CardCategory::Joker || category == CardCategory::Key || category == CardCategory::Magnet;
-    }
-
-    Rect stripFrame(int frame)
-    {
-        return { StripFrameWidth * frame, 0, StripFrameWidth, StripFrameHeight };
     }
 
 }
@@ -314,49 +254,20 @@ bool Card::compose()
             shown = otherSide(m_orientation);
         }
     }
-    auto layer = [&](int slot) { return m_cardSet->texture(slot, 0.0f, s, 1.0f); };
-    auto copyWhole = [&](Surface* texture) {
-        if (!texture || !texture->surface())
-            return;
-        m_cardImage.resize(texture->width(), texture->height(), ResizeMode::Crop);
-        drawLayer(*texture, texture->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
-    };
-    auto copyFrame = [&](Surface* strip, int frame) {
-        m_cardImage.resize(FramedWidth, FramedHeight, ResizeMode::Crop);
-        if (strip)
-            drawLayer(*strip, stripFrame(frame), m_cardImage, 4, 4, LayerMode::Copy);
-    };
-
     switch (m_category) {
     case CardCategory::Joker:
-        copyWhole(layer(CardSlot::Joker));
-        if (m_state == CardState::Selected)
-            copyFrame(layer(CardSlot::JokerSelect), m_animFrame);
-        break;
     case CardCategory::Key:
-        copyWhole(layer(CardSlot::Key));
-        if (m_state == CardState::Selected)
-            copyFrame(layer(CardSlot::KeySelect), m_animFrame);
-        else if (m_state == CardState::Used)
-            copyFrame(layer(CardSlot::KeyBack), 0);
-        break;
     case CardCategory::Lock:
-        copyWhole(layer(CardSlot::Lock));
-        if (m_state == CardState::Used)
-            copyFrame(layer(CardSlot::KeyLockAnim), m_animFrame);
-        break;
     case CardCategory::Magnet:
-        copyWhole(layer(CardSlot::Magnet));
-        if (m_state == CardState::Selected)
-            copyFrame(layer(CardSlot::MagnetSelect), m_animFrame);
+        drawSpecialCard(m_cardImage, *m_cardSet, m_category, m_state, m_animFrame, s);
         break;
     case CardCategory::Fixed:
     case CardCategory::Random:
         if (shown == Orientation::FaceDown) {
-            if (Surface* texture = layer(CardSlot::Back))
+            if (Surface* texture = m_cardSet->texture(CardSlot::Back, 0.0f, s, 1.0f))
                 drawLayer(*texture, texture->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
         } else {
-            composeFace(s);
+            drawCardFace(m_cardImage, *m_cardSet, m_value, m_suit, m_state, s);
         }
         break;
     }
@@ -385,75 +296,6 @@ void Card::finishCompose()
     applyImageAlpha();
 }
 
-void Card::composeFace(float s)
-{
-    Surface* back = m_cardSet->slot(CardSlot::Back);
-    const int W = back->width();
-    const int H = back->height();
-    auto layer = [&](int slot) -> Surface* {
-        Surface* texture = m_cardSet->texture(slot, 0.0f, s, 1.0f);
-        return texture && texture->surface() ? texture : nullptr;
-    };
-
-    Surface* base = nullptr;
-    if (m_state == CardState::Normal || m_state == CardState::Selected)
-        base = layer(CardSlot::Front);
-    else if (m_state == CardState::Hover)
-        base = layer(CardSlot::Hover);
-    bool both = m_cardSet->highlightShowBoth()
-        && (m_state == CardState::Hover || m_state == CardState::Selected);
-    if (both) {
-        if (Surface* front = layer(CardSlot::Front))
-            drawLayer(*front, front->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
-        if (base)
-            drawLayer(*base, base->bounds(), m_cardImage, 0, 0, LayerMode::Blend);
-    } else if (base) {
-        drawLayer(*base, base->bounds(), m_cardImage, 0, 0, LayerMode::Copy);
-    }
-
-    // From here on every layer blends onto the face.
-    const bool validSuit = m_suit >= Suit::Spades && m_suit <= Suit::Diamonds;
-    if (m_value >= 12 && m_value <= 14 && validSuit) {
-        if (Surface* picture = layer(CardSlot::Jack + (m_value - 12))) {
-            int rowHeight = picture->height() / 4;
-            drawLayer(*picture, { 0, m_suit * rowHeight, picture->width(), rowHeight }, m_cardImage,
-                static_cast<int>(4.0f * s), m_cardSet->faceImageTopMargin(), LayerMode::Blend);
-        }
-    }
-    // The pips of an ace to ten lie under the corner glyphs, which stay readable where
-    // another card covers the middle.
-    if (m_value >= 1 && m_value <= CardSlot::PipRowsPerSuit && validSuit) {
-        if (Surface* pips = layer(CardSlot::Pips)) {
-            int rowHeight = pips->height() / (4 * CardSlot::PipRowsPerSuit);
-            int row = m_suit * CardSlot::PipRowsPerSuit + m_value - 1;
-            drawLayer(*pips, { 0, row * rowHeight, pips->width(), rowHeight }, m_cardImage, 0, 0, LayerMode::Blend);
-        }
-    }
-    if ((m_value >= 1 && m_value <= 10) || (m_value >= 12 && m_value <= 14)) {
-        if (Surface* values = layer(CardSlot::Values)) {
-            int row = m_value > 11 ? m_value - 1 : m_value;
-            int rowHeight = values->height() / 13;
-            bool oneSuit = m_cardSet->oneSuit();
-            int columnWidth = oneSuit ? values->width() : values->width() / 2;
-            int column = !oneSuit && m_suit >= Suit::Hearts ? 1 : 0;
-            drawLayer(*values, { column * columnWidth, (row - 1) * rowHeight, columnWidth, rowHeight }, m_cardImage,
-                static_cast<int>(static_cast<float>(m_cardSet->margin(0)) * s), m_cardSet->margin(1),
-                LayerMode::Blend);
-        }
-    }
-    if (validSuit) {
-        if (Surface* suits = layer(CardSlot::Suits)) {
-            int rowHeight = suits->height() / 5;
-            int row = m_value == 1 && m_suit == Suit::Spades ? 0 : m_suit + 1;
-            int glyphWidth = suits->width();
-            int gx = static_cast<int>(static_cast<float>(W) * s)
-                - static_cast<int>(s * static_cast<float>(m_cardSet->margin(2))) - glyphWidth;
-            int gy = H - rowHeight - m_cardSet->margin(3);
-            drawLayer(*suits, { 0, row * rowHeight, glyphWidth, rowHeight }, m_cardImage, gx, gy, LayerMode::Blend);
-        }
-    }
-}
-
 void Card::render(Painter& painter)
 {
     if (m_recomposeNeeded)
@@ -480,19 +322,8 @@ bool Card::handleEvent(const InputEvent& event)
 void Card::onRectChanged(int32_t, int32_t, int32_t, int32_t)
 {
     if (m_hoverCheck) {
-        if (CardBoard* board = findBoard()) {
-            PointerState pointer = readPointerState();
-            // The board reads pointer positions in its parent's coordinates.
-            int32_t offsetX = worldBounds(*board).x - board->x();
-            int32_t offsetY = worldBounds(*board).y - board->y();
-            InputEvent motion;
-            motion.kind = InputPointerMotion;
-            motion.x = static_cast<uint16_t>(pointer.x - offsetX);
-            motion.y = static_cast<uint16_t>(pointer.y - offsetY);
-            motion.code = pointer.buttons;
-            motion.buttonState = pointer.buttons;
-            board->handleEvent(motion);
-        }
+        if (CardBoard* board = findBoard())
+            replayPointerMotion(*board);
     }
     if (auto* board = kindCast<CardBoard>(parent()))
         board->requestRefresh();
@@ -510,14 +341,13 @@ void Card::update(float dt)
     }
 
     if (m_shakeActive) {
-        if (m_shakeElapsed >= m_shakeInterval) {
-            m_shakeElapsed = 0.0f;
-            shakeStep();
-            if (!m_shakeActive)
-                return;
-        } else {
-            m_shakeElapsed += dt;
+        ShakeSwing::Step step = m_swing.advance(dt);
+        if (step.finished) {
+            finishShake();
+            return;
         }
+        if (step.dx != 0 || step.dy != 0)
+            setPosition(x() + step.dx, y() + step.dy);
     }
 
     if (m_state == CardState::Selected && hasStrip(m_category)) {
@@ -591,12 +421,6 @@ void Card::startShake(ShakeEnd end, int repeats, float interval)
     if (!levelArea)
         return;
 
-    m_shakeInterval = interval;
-    m_shakeFinite = end == ShakeEnd::Finite;
-    m_shakeRepeats = repeats;
-    m_shakeOffset = 0;
-    m_shakeElapsed = 0.0f;
-    m_shakeOutward = true;
     m_notShaking = false;
 
     auto doubleCard = std::make_unique<Card>();
@@ -613,12 +437,7 @@ void Card::startShake(ShakeEnd end, int repeats, float interval)
     d.m_fade.stop();
     d.m_animFrame = m_animFrame;
     d.m_animTimer = m_animTimer;
-    d.m_shakeFinite = m_shakeFinite;
-    d.m_shakeInterval = m_shakeInterval;
-    d.m_shakeRepeats = m_shakeRepeats;
-    d.m_shakeOffset = m_shakeOffset;
-    d.m_shakeElapsed = m_shakeElapsed;
-    d.m_shakeOutward = m_shakeOutward;
+    d.m_swing.start(end == ShakeEnd::Finite, repeats, interval);
     d.m_shakeActive = true;
     d.m_notShaking = false;
     d.m_partner = this;
@@ -634,32 +453,6 @@ void Card::startShake(ShakeEnd end, int repeats, float interval)
 
     setAlpha(0.0f);
     clearFlags(FlagUpdate);
-}
-
-void Card::shakeStep()
-{
-    if (m_shakeOutward) {
-        if (m_shakeOffset > 3) {
-            m_shakeOutward = false;
-        } else {
-            m_shakeOffset += 2;
-            setPosition(x() + 2, y() - 2);
-        }
-        return;
-    }
-    if (m_shakeOffset < 1) {
-        m_shakeOutward = true;
-        if (m_shakeFinite) {
-            if (m_shakeRepeats < 1) {
-                finishShake();
-                return;
-            }
-            --m_shakeRepeats;
-        }
-        return;
-    }
-    m_shakeOffset -= 2;
-    setPosition(x() - 2, y() + 2);
 }
 
 void Card::finishShake()
@@ -693,9 +486,7 @@ void Card::stopShake()
     Card* d = m_shakeActive ? this : m_partner;
     if (!d || !d->m_shakeActive)
         return;
-    d->m_shakeFinite = true;
-    d->m_shakeRepeats = 0;
-    d->m_shakeOutward = false;
+    d->m_swing.stopAtRest();
 }
 
 void Card::endShakeNow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardTypes.h"
+#include "cards/ShakeSwing.h"
 #include "platform/AlphaFade.h"
 #include "platform/Surface.h"
 #include "xui/ElementClass.h"
@@ -83,7 +84,6 @@ private:
     enum class ShakeEnd { Finite, Endless };
 
     void startShake(ShakeEnd end, int repeats, float interval);
-    void shakeStep();
     // Puts the source card back as it was before the shake and detaches the double.
     void finishShake();
     void markRecompose();
@@ -95,8 +95,6 @@ private:
     // Sets the picture's per-surface alpha from the card's alpha, copying a shared
     // picture first when the value differs.
     void applyImageAlpha();
-    // The face of a playing card at horizontal scale `s`.
-    void composeFace(float s);
     // The source card keeps a double that ended itself until the source's next update:
     // the double cannot be destroyed while its own update runs.
     void retireDouble(Card* doubleCard);
@@ -119,12 +117,7 @@ private:
     int m_animFrame { 0 };
     float m_animTimer { 0.0f };
     bool m_shakeActive { false };
-    bool m_shakeFinite { true };
-    float m_shakeInterval { 0.5f };
-    int m_shakeRepeats { 2 };
-    int m_shakeOffset { 10 };
-    float m_shakeElapsed { 0.0f };
-    bool m_shakeOutward { true };
+    ShakeSwing m_swing;
     Card* m_partner { nullptr };
     bool m_notShaking { true };
     // A double whose source card was destroyed.

@@ -3,8 +3,11 @@
 
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
-#include "cards/CardPile.h"
 #include "cards/CardSet.h"
+#include "cards/JokerSweep.h"
+#include "cards/MagnetLanding.h"
+#include "cards/UndoFlight.h"
+#include "cards/UndoReturn.h"
 #include "platform/Painter.h"
 #include "xui/AttributeContext.h"
 #include "xui/ValueParsers.h"
@@ -14,9 +17,6 @@
 namespace quillory {
 
 namespace {
-
-    constexpr int FlyInSteps = 10;
-    constexpr int FlyBackSteps = 8;
 
     void applyUndoBoxAttributes(AttributeContext& a)
     {
@@ -32,15 +32,6 @@ namespace {
     bool holdsCategory(const Card* card, std::initializer_list<CardCategory> categories)
     {
         return card && std::find(categories.begin(), categories.end(), card->category()) != categories.end();
-    }
-
-    // Moves `value` toward `target` by (target - value) / remaining without passing it.
-    float approach(float value, float target, int remaining)
-    {
-        float next = value + (target - value) / static_cast<float>(remaining);
-        if ((target >= value && next > target) || (target <= value && next < target))
-            next = target;
-        return next;
     }
 
 }
@@ -166,21 +157,7 @@ void UndoBox::recordMatch(CardBoard* board, Card* selected, Card* pressed)
 
     std::vector<Extra> swept;
     if (selected->category() == CardCategory::Joker) {
-        std::vector<Card*> cards;
-        for (Widget* child : board->children()) {
-            auto* card = kindCast<Card>(child);
-            if (card && card != pressed && !card->isSpecial() && card->value() == pressed->value())
-                cards.push_back(card);
-        }
-        if (CardPile* pile = board->pile()) {
-            for (int i = 0; i < CardPile::StackCount; ++i) {
-                for (Widget* child : pile->stack(i).children()) {
-                    auto* card = kindCast<Card>(child);
-                    if (card && card != pressed && card->value() == pressed->value())
-                        cards.push_back(card);
-                }
-            }
-        }
+        std::vector<Card*> cards = cardsSweptBy(*board, *pressed);
         // Each index is taken just before its card leaves, so that putting the cards back
         // last first gives every one its own place again.
         for (Card* card : cards) {
@@ -254,28 +231,6 @@ void UndoBox::recordMatch(CardBoard* board, Card* selected, Card* pressed)
     m_moves.push_back({ 1, m_history.size() - 2, m_history.size() - 1 });
 }
 
-int UndoBox::indexWithoutPartner(const HistoryEntry& entry, const HistoryEntry& other)
-{
-    if (entry.index < 0 || other.parent != entry.parent || other.index < 0 || other.index >= entry.index)
-        return entry.index;
-    return entry.index - 1;
-}
-
-bool UndoBox::stepToward(Card& card, int& step, int steps, int tx, int ty, float rotation)
-{
-    int remaining = steps - step;
-    ++step;
-    if (remaining <= 0)
-        return true;
-    float r = approach(card.rotation(), rotation, remaining);
-    if (r != card.rotation())
-        card.setRotation(r);
-    float nx = approach(static_cast<float>(card.x()), static_cast<float>(tx), remaining);
-    float ny = approach(static_cast<float>(card.y()), static_cast<float>(ty), remaining);
-    card.setPosition(static_cast<int32_t>(nx), static_cast<int32_t>(ny));
-    return card.rotation() == 0.0f && card.x() == tx && card.y() == ty;
-}
-
 void UndoBox::flyIn(BoxMove& move)
 {
     HistoryEntry& a = m_history[move.older];
@@ -286,16 +241,7 @@ void UndoBox::flyIn(BoxMove& move)
         if (m_board)
             m_board->notifyLockOpened();
     }
-    int trailing = b.step - 1;
-    bool arrived = stepToward(*a.card, a.step, FlyInSteps, a.targetX, a.targetY, a.targetRotation);
-    arrived = stepToward(*b.card, b.step, FlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
-    if (a.card->category() == CardCategory::Joker) {
-        for (Extra& extra : b.extras) {
-            int step = trailing;
-            arrived = stepToward(*extra.card, step, FlyInSteps, b.targetX, b.targetY, b.targetRotation) && arrived;
-        }
-    }
-    if (arrived)
+    if (stepPairIn(a, b))
         settle(move);
 }
 
@@ -307,39 +253,8 @@ void UndoBox::settle(BoxMove& move)
         for (Extra& extra : b.extras)
             extra.card->clearFlags(FlagsVisible);
     }
-    if (a.card->category() == CardCategory::Magnet) {
-        if (m_board && a.parent == m_board)
-            m_board->removeGhost(a.shape);
-        Card& pulled = *b.card;
-        remove(&pulled);
-        if (b.parent) {
-            // The pulled card takes the magnet's place on the layout, among the cards both
-            // left behind; the move tells the board to find its free cards again.
-            if (b.index < 0)
-                b.parent->add(&pulled);
-            else
-                b.parent->insertAt(&pulled, std::max(0, indexWithoutPartner(a, b)));
-            int cx = a.origin.x + a.origin.w / 2;
-            int cy = a.origin.y + a.origin.h / 2;
-            pulled.setRect(cx - pulled.width() / 2, cy - pulled.height() / 2, pulled.width(), pulled.height(),
-                Notify::Yes);
-            pulled.invalidateSelf();
-        } else {
-            // Nowhere to go back to: the card stays in the box rather than being lost.
-            add(&pulled);
-        }
-        auto replacement = std::make_unique<Card>();
-        replacement->setCategory(pulled.category());
-        replacement->setCardSet(pulled.cardSet());
-        replacement->setValue(0);
-        replacement->setSuit(Suit::None);
-        replacement->setOrientation(Orientation::FaceUp);
-        Rect slot = slotPosition(b.slot);
-        replacement->setRect(slot.x, slot.y, replacement->width(), replacement->height(), Notify::No);
-        b.replacement = replacement.release();
-        add(b.replacement);
-        b.replacement->invalidateSelf();
-    }
+    if (a.card->category() == CardCategory::Magnet)
+        landMagnetPair(*this, a, b, m_board, slotPosition(b.slot));
     a.status = 0;
     b.status = 0;
     move.kind = 0;
@@ -387,13 +302,6 @@ void UndoBox::setPairSight(size_t older, PairSight sight, const HistoryEntry* ke
             card->clearFlags(FlagRender);
         card->invalidateSelf();
     }
-}
-
-Rect UndoBox::placeInBox(Container* parent, const Rect& origin)
-{
-    Rect parentWorld = parent ? worldBounds(*parent) : Rect {};
-    Rect boxWorld = worldBounds(*this);
-    return { parentWorld.x + origin.x - boxWorld.x, parentWorld.y + origin.y - boxWorld.y, origin.w, origin.h };
 }
 
 bool UndoBox::undo(CardBoard* board)
@@ -448,22 +356,7 @@ bool UndoBox::undo(CardBoard* board)
 
 void UndoBox::flyBack(BoxMove& move)
 {
-    HistoryEntry& a = m_history[move.older];
-    HistoryEntry& b = m_history[move.newer];
-    int trailing = b.step - 1;
-    bool arrived = true;
-    for (HistoryEntry* entry : { &a, &b }) {
-        Rect target = placeInBox(entry->parent, entry->origin);
-        arrived = stepToward(*entry->card, entry->step, FlyBackSteps, target.x, target.y, entry->rotation) && arrived;
-    }
-    if (a.card->category() == CardCategory::Joker) {
-        for (Extra& extra : b.extras) {
-            int step = trailing;
-            Rect target = placeInBox(extra.parent, extra.origin);
-            arrived = stepToward(*extra.card, step, FlyBackSteps, target.x, target.y, extra.rotation) && arrived;
-        }
-    }
-    if (arrived)
+    if (stepPairBack(*this, m_history[move.older], m_history[move.newer]))
         finishFlyBack(move);
 }
 
@@ -473,51 +366,7 @@ void UndoBox::finishFlyBack(BoxMove& move)
     const size_t newerIndex = move.newer;
     HistoryEntry& e2 = m_history[olderIndex];
     HistoryEntry& e1 = m_history[newerIndex];
-    // The newer card goes back first, into a layout still without the older one.
-    int e1Index = e1.index;
-    if (e2.index >= 0 && e2.parent == e1.parent && e1Index >= 0 && e2.index < e1Index)
-        --e1Index;
-
-    auto putBack = [](Card& card, Container* parent, int index) {
-        if (!parent)
-            return false;
-        if (index < 0)
-            parent->add(&card);
-        else
-            parent->insertAt(&card, index);
-        return true;
-    };
-    for (HistoryEntry* entry : { &e1, &e2 }) {
-        Card& card = *entry->card;
-        remove(&card);
-        if (card.category() == CardCategory::Key || card.category() == CardCategory::Lock)
-            card.setState(CardState::Normal);
-        int index = entry == &e1 ? e1Index : entry->index;
-        if (!putBack(card, entry->parent, index)) {
-            // A card with no layout to return to stays in the box rather than being lost.
-            add(&card);
-        }
-    }
-    for (HistoryEntry* entry : { &e1, &e2 }) {
-        Card& card = *entry->card;
-        card.setRotation(entry->rotation);
-        card.setRect(entry->origin.x, entry->origin.y, card.width(), card.height(), Notify::Yes);
-        if (m_board && entry->parent == m_board)
-            m_board->removeGhost(entry->shape);
-    }
-    if (e2.card->category() == CardCategory::Joker) {
-        for (auto it = e1.extras.rbegin(); it != e1.extras.rend(); ++it) {
-            Card& card = *it->card;
-            remove(&card);
-            if (!putBack(card, it->parent, it->index))
-                add(&card);
-            card.setFlags(FlagsVisible, true);
-            card.setRotation(it->rotation);
-            card.setRect(it->origin.x, it->origin.y, card.width(), card.height(), Notify::Yes);
-        }
-    }
-    e1.card->invalidateSelf();
-    e2.card->invalidateSelf();
+    returnPairToLayout(*this, e2, e1, m_board);
 
     m_history.erase(m_history.begin() + static_cast<std::ptrdiff_t>(olderIndex),
         m_history.begin() + static_cast<std::ptrdiff_t>(newerIndex) + 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cards/OrientedBox.h"
+#include "cards/UndoEntry.h"
 #include "platform/AlphaFade.h"
 #include "xui/Container.h"
 #include "xui/ElementClass.h"
@@ -75,30 +75,8 @@ public:
     bool endCountdownDone() const { return m_endCountdown <= 0.0f; }
 
 private:
-    struct Extra {
-        Card* card { nullptr };
-        int index { -1 };
-        Container* parent { nullptr };
-        float rotation { 0.0f };
-        Rect origin;
-    };
-
-    struct HistoryEntry {
-        Container* parent { nullptr };
-        Card* card { nullptr };
-        Card* replacement { nullptr };
-        int index { -1 };
-        Rect origin;
-        float rotation { 0.0f };
-        OrientedBox shape;
-        int slot { 0 };
-        std::vector<Extra> extras;
-        int step { 0 };
-        int status { 0 };
-        float targetRotation { 0.0f };
-        int targetX { 0 };
-        int targetY { 0 };
-    };
+    using Extra = UndoExtra;
+    using HistoryEntry = UndoEntry;
 
     struct BoxMove {
         int kind { 1 };
@@ -123,13 +101,6 @@ private:
     // leaving alone the cards of the entries `keepA` and `keepB`.
     void setPairSight(size_t older, PairSight sight, const HistoryEntry* keepA = nullptr,
         const HistoryEntry* keepB = nullptr);
-    // Where the top left of `origin`, a rectangle in `parent`, lies inside the box.
-    Rect placeInBox(Container* parent, const Rect& origin);
-    // The index of `entry`'s card among its parent's children once the other card of its
-    // pair has left that parent too: one less when the other lay below it.
-    static int indexWithoutPartner(const HistoryEntry& entry, const HistoryEntry& other);
-    // One step of a card toward (x, y) and `rotation`; true once it has arrived.
-    static bool stepToward(Card& card, int& step, int steps, int x, int y, float rotation);
 
     std::vector<HistoryEntry> m_history;
     std::vector<BoxMove> m_moves;

@@ -45,7 +45,7 @@ struct Box {
     }
 };
 
-struct SetSpec {
+struct SetDescription {
     std::string shape;
     int count { 1 };
     std::string names;
@@ -81,13 +81,13 @@ int countDrawn(const Canvas& canvas)
 }
 
 // "key 3 Key,2 Keys,3 Keys": the drawing, how many objects, the name list.
-bool parseSet(const std::string& line, SetSpec& spec)
+bool parseSet(const std::string& line, SetDescription& set)
 {
     std::istringstream in(line);
-    if (!(in >> spec.shape >> spec.count) || spec.count < 1)
+    if (!(in >> set.shape >> set.count) || set.count < 1)
         return false;
-    std::getline(in >> std::ws, spec.names);
-    return !spec.names.empty();
+    std::getline(in >> std::ws, set.names);
+    return !set.names.empty();
 }
 
 // One object drawn at `size` pixels and `degrees`, in the scene's light, with its soft
@@ -238,19 +238,19 @@ bool EyeSpyBaker::bakeScene(const std::string& section, int sceneIndex)
     const Colour light = m_description.colour(section, "light", { 1, 0.95, 0.85, 1 });
     std::mt19937 rng(static_cast<uint32_t>(m_description.integer(section, "seed", sceneIndex)));
 
-    std::vector<SetSpec> sets;
+    std::vector<SetDescription> sets;
     for (int i = 1; i <= 99; ++i) {
         char key[16];
         std::snprintf(key, sizeof key, "set%02d", i);
         if (!m_description.has(section, key))
             continue;
-        SetSpec spec;
-        if (!parseSet(m_description.text(section, key), spec)) {
+        SetDescription set;
+        if (!parseSet(m_description.text(section, key), set)) {
             std::fprintf(stderr, "quillory-bake-art: %s %s: cannot read \"%s\"\n", section.c_str(), key,
                 m_description.text(section, key).c_str());
             return false;
         }
-        sets.push_back(spec);
+        sets.push_back(set);
     }
 
     Canvas scenery(PictureWidth, PictureHeight);
@@ -262,14 +262,14 @@ bool EyeSpyBaker::bakeScene(const std::string& section, int sceneIndex)
     // Objects: a size from small to large, a turn for some, a free place for each.
     std::vector<Placed> placed;
     std::vector<std::vector<int>> setObjects;
-    for (const SetSpec& spec : sets) {
+    for (const SetDescription& set : sets) {
         setObjects.emplace_back();
-        for (int k = 0; k < spec.count; ++k) {
+        for (int k = 0; k < set.count; ++k) {
             const double size = uniform(rng, 18, 64);
             const double turn = uniform(rng, 0, 1) < 0.4 ? uniform(rng, -50, 50) : uniform(rng, -8, 8);
-            std::unique_ptr<Canvas> picture = drawObject(spec.shape, size, turn, light);
+            std::unique_ptr<Canvas> picture = drawObject(set.shape, size, turn, light);
             if (!picture) {
-                std::fprintf(stderr, "quillory-bake-art: %s: no drawing \"%s\"\n", section.c_str(), spec.shape.c_str());
+                std::fprintf(stderr, "quillory-bake-art: %s: no drawing \"%s\"\n", section.c_str(), set.shape.c_str());
                 return false;
             }
             Box box { 0, 0, picture->width(), picture->height() };
@@ -281,7 +281,7 @@ bool EyeSpyBaker::bakeScene(const std::string& section, int sceneIndex)
                     [&](const Placed& other) { return box.touches(other.box, ObjectGap); });
             }
             if (!free) {
-                std::fprintf(stderr, "quillory-bake-art: %s: no room for a \"%s\"\n", section.c_str(), spec.shape.c_str());
+                std::fprintf(stderr, "quillory-bake-art: %s: no room for a \"%s\"\n", section.c_str(), set.shape.c_str());
                 return false;
             }
             Placed object;

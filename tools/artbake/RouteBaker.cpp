@@ -1,5 +1,8 @@
 #include "RouteBaker.h"
 
+#include "ClueChartBaker.h"
+#include "RoutePainting.h"
+
 #include "adventure/MapPoints.h"
 #include "adventure/SailWaypoints.h"
 #include "adventure/StageRoute.h"
@@ -9,103 +12,7 @@
 
 namespace quillory {
 
-namespace {
-
-    constexpr double Pi = 3.14159265358979323846;
-    const Colour Parchment { 0.93, 0.86, 0.68, 1 };
-    const Colour Ink { 0.33, 0.2, 0.1, 1 };
-
-    struct Point {
-        double x;
-        double y;
-    };
-
-    // Where the trail passes a stage: the middle of a marker standing on its point.
-    Point trailPoint(int32_t stage)
-    {
-        const MapPoint p = pathPoint(stage);
-        return { p.x + RouteBaker::MarkerSize / 2.0, p.y + RouteBaker::MarkerSize / 2.0 };
-    }
-
-    Point eyeSpyPlace(int32_t stage)
-    {
-        const MapPoint p = eyeSpyMarkerPoint(stage);
-        return { p.x + RouteBaker::MarkerSize / 2.0, p.y + RouteBaker::MarkerSize / 2.0 };
-    }
-
-    void addTexture(std::string& fragment, const std::string& id, const std::string& file)
-    {
-        fragment += "<texture id=\"" + id + "\" uri=\"" + file + "\"/>\n";
-    }
-
-    unsigned nextRandom(unsigned& seed)
-    {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 16) & 0x7fff;
-    }
-
-    double randomUnit(unsigned& seed) { return nextRandom(seed) / 32767.0; }
-
-    // A five-pointed star centred on (x, y), as a path.
-    void starPath(cairo_t* cr, double x, double y, double outer, double inner)
-    {
-        for (int i = 0; i < 10; ++i) {
-            const double r = i % 2 == 0 ? outer : inner;
-            const double a = -Pi / 2 + i * Pi / 5;
-            if (i == 0)
-                cairo_move_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-            else
-                cairo_line_to(cr, x + r * std::cos(a), y + r * std::sin(a));
-        }
-        cairo_close_path(cr);
-    }
-
-    // A small sailing ship facing right, its hull's middle at (x, y), `scale` 1 about 100
-    // pixels long.
-    void paintShip(cairo_t* cr, double x, double y, double scale)
-    {
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_scale(cr, scale, scale);
-        cairo_move_to(cr, -50, -4);
-        cairo_line_to(cr, 50, -8);
-        cairo_line_to(cr, 36, 14);
-        cairo_line_to(cr, -40, 14);
-        cairo_close_path(cr);
-        paint::verticalGradient(cr, -8, 14, { 0.55, 0.32, 0.16, 1 }, { 0.3, 0.16, 0.08, 1 });
-        cairo_fill_preserve(cr);
-        paint::colour(cr, { 0.18, 0.1, 0.05, 1 });
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        cairo_rectangle(cr, -2, -70, 4, 66);
-        cairo_fill(cr);
-        for (int sail = 0; sail < 2; ++sail) {
-            const double top = sail == 0 ? -66 : -34;
-            cairo_move_to(cr, 3, top);
-            cairo_curve_to(cr, 30, top + 6, 34, top + 22, 30, top + 28);
-            cairo_line_to(cr, 3, top + 28);
-            cairo_close_path(cr);
-            paint::colour(cr, { 0.98, 0.95, 0.86, 1 });
-            cairo_fill_preserve(cr);
-            paint::colour(cr, { 0.55, 0.45, 0.35, 1 });
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-        }
-        cairo_move_to(cr, -4, -60);
-        cairo_line_to(cr, -34, -6);
-        cairo_line_to(cr, -4, -6);
-        cairo_close_path(cr);
-        paint::colour(cr, { 0.93, 0.88, 0.76, 1 });
-        cairo_fill(cr);
-        cairo_move_to(cr, 2, -70);
-        cairo_line_to(cr, 20, -76);
-        cairo_line_to(cr, 2, -80);
-        paint::colour(cr, { 0.8, 0.15, 0.12, 1 });
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-
-}
+using namespace routeart;
 
 RouteBaker::RouteBaker(const Description& chapters, ImageWriter& writer)
     : m_chapters(chapters)
@@ -117,7 +24,7 @@ bool RouteBaker::bakeAll(std::string& fragment)
 {
     bool ok = bakeMap(fragment);
     ok = bakeMarkers(fragment) && ok;
-    ok = bakeClues(fragment) && ok;
+    ok = ClueChartBaker(m_writer).bake(fragment) && ok;
     ok = bakeHomecoming(fragment) && ok;
     return ok;
 }
@@ -365,138 +272,6 @@ bool RouteBaker::bakeMarkers(std::string& fragment)
         cairo_stroke(cr);
         ok = m_writer.writePng(marker, "map_eyespy.png") && ok;
         addTexture(fragment, "map_eyespy_tex", "map_eyespy.png");
-    }
-    return ok;
-}
-
-bool RouteBaker::bakeClues(std::string& fragment)
-{
-    // One chart of the way home, 4 x 3 pieces: the coast, the islands, the route and the
-    // home harbour. Clue n is the piece in row (n - 1) / 4, column (n - 1) % 4.
-    constexpr int columns = 4;
-    constexpr int rows = 3;
-    const int size = CluePieceSize;
-    Canvas chart(size * columns, size * rows);
-    cairo_t* cr = chart.cr();
-    paint::verticalGradient(cr, 0, size * rows, { 0.55, 0.72, 0.82, 1 }, { 0.38, 0.56, 0.72, 1 });
-    cairo_paint(cr);
-    // The coast along the top and the right, with the home bay at the bottom right.
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 0, 80);
-    for (int x = 0; x <= 480; x += 20)
-        cairo_line_to(cr, x, 70 + 25 * std::sin(x * 0.03) + (x > 300 ? (x - 300) * 0.3 : 0));
-    cairo_line_to(cr, 480, 250);
-    cairo_curve_to(cr, 420, 260, 400, 320, 430, 360);
-    cairo_line_to(cr, 480, 360);
-    cairo_line_to(cr, 480, 0);
-    cairo_close_path(cr);
-    paint::colour(cr, { 0.83, 0.76, 0.52, 1 });
-    cairo_fill_preserve(cr);
-    paint::colour(cr, Ink);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    // Islands, a lighthouse, hills and forests on the land.
-    unsigned seed = 7;
-    const Point islands[] = { { 80, 200 }, { 200, 280 }, { 330, 170 }, { 150, 130 } };
-    for (const Point& p : islands) {
-        cairo_save(cr);
-        cairo_translate(cr, p.x, p.y);
-        cairo_scale(cr, 1.6, 1);
-        cairo_arc(cr, 0, 0, 12 + randomUnit(seed) * 8, 0, 2 * Pi);
-        cairo_restore(cr);
-        paint::colour(cr, { 0.72, 0.78, 0.46, 1 });
-        cairo_fill_preserve(cr);
-        paint::colour(cr, Ink);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
-    for (int i = 0; i < 14; ++i) {
-        const double x = 20 + i * 33;
-        const double y = 30 + randomUnit(seed) * 20;
-        cairo_move_to(cr, x - 10, y + 8);
-        cairo_line_to(cr, x, y - 8);
-        cairo_line_to(cr, x + 10, y + 8);
-        paint::colour(cr, { 0.45, 0.38, 0.22, 1 });
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
-    cairo_rectangle(cr, 448, 200, 10, 34);
-    paint::colour(cr, { 0.9, 0.2, 0.15, 1 });
-    cairo_fill(cr);
-    // The route home: a dashed red line from the first piece to the bay, and the goal.
-    const Point route[] = { { 20, 130 }, { 80, 170 }, { 150, 160 }, { 190, 240 }, { 270, 250 }, { 330, 210 },
-        { 380, 250 }, { 400, 320 }, { 445, 335 } };
-    const double dashes[] = { 8, 6 };
-    cairo_set_dash(cr, dashes, 2, 0);
-    for (size_t i = 0; i < sizeof route / sizeof route[0]; ++i) {
-        if (i == 0)
-            cairo_move_to(cr, route[i].x, route[i].y);
-        else
-            cairo_line_to(cr, route[i].x, route[i].y);
-    }
-    paint::colour(cr, { 0.7, 0.1, 0.08, 1 });
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_set_line_width(cr, 4);
-    cairo_move_to(cr, 435, 325);
-    cairo_line_to(cr, 455, 345);
-    cairo_move_to(cr, 455, 325);
-    cairo_line_to(cr, 435, 345);
-    cairo_stroke(cr);
-    // A compass rose in the open water of the middle.
-    for (int i = 0; i < 8; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, 250, 330 - 200);
-        cairo_rotate(cr, i * Pi / 4);
-        cairo_move_to(cr, 0, i % 2 == 0 ? -26 : -14);
-        cairo_line_to(cr, 4, 0);
-        cairo_line_to(cr, -4, 0);
-        cairo_close_path(cr);
-        paint::colour(cr, i == 0 ? Colour { 0.7, 0.1, 0.08, 1 } : Ink);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-
-    bool ok = true;
-    for (int clue = 1; clue <= columns * rows; ++clue) {
-        const int column = (clue - 1) % columns;
-        const int row = (clue - 1) / columns;
-        Canvas piece(size, size);
-        cairo_t* pc = piece.cr();
-        // A torn parchment edge: a wobbly square, with the chart inside it.
-        unsigned tear = static_cast<unsigned>(clue * 97);
-        const double inset = 6;
-        for (int side = 0; side < 4; ++side) {
-            for (int step = 0; step < 12; ++step) {
-                const double t = step / 12.0;
-                const double wobble = (randomUnit(tear) - 0.5) * 4;
-                double x = 0, y = 0;
-                switch (side) {
-                case 0: x = inset + t * (size - 2 * inset); y = inset + wobble; break;
-                case 1: x = size - inset + wobble; y = inset + t * (size - 2 * inset); break;
-                case 2: x = size - inset - t * (size - 2 * inset); y = size - inset + wobble; break;
-                default: x = inset + wobble; y = size - inset - t * (size - 2 * inset); break;
-                }
-                if (side == 0 && step == 0)
-                    cairo_move_to(pc, x, y);
-                else
-                    cairo_line_to(pc, x, y);
-            }
-        }
-        cairo_close_path(pc);
-        paint::softShadow(piece, 1, 2, 3, { 0, 0, 0, 0.55 });
-        cairo_save(pc);
-        cairo_clip_preserve(pc);
-        cairo_set_source_surface(pc, chart.surface(), -column * size, -row * size);
-        cairo_paint(pc);
-        cairo_restore(pc);
-        paint::colour(pc, { 0.45, 0.3, 0.15, 1 });
-        cairo_set_line_width(pc, 2);
-        cairo_stroke(pc);
-        const std::string file = "clue" + std::to_string(clue) + ".png";
-        ok = m_writer.writePng(piece, file) && ok;
-        addTexture(fragment, "clue" + std::to_string(clue) + "_tex", file);
     }
     return ok;
 }

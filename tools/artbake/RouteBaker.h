@@ -27,7 +27,6 @@ public:
 private:
     bool bakeMap(std::string& fragment);
     bool bakeMarkers(std::string& fragment);
-    bool bakeClues(std::string& fragment);
     bool bakeHomecoming(std::string& fragment);
 
     const Description& m_chapters;

@@ -7,18 +7,7 @@
 # recognised by one pixel of a screenshot at a spot where it differs from the screen before.
 # The game runs on its own clock, as for a player; every wait polls.
 set -uo pipefail
-# Sanitized builds: leaks inside SDL itself are not the game's.
-export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-game="$QUILLORY_BINARY_DIR/quillory"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$QUILLORY_SOURCE_DIR/tests/helpers/game-in-window.sh"
 
 # The last screenshot is kept beside the test programs when a step fails, for looking at.
 fail() {

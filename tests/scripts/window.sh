@@ -2,18 +2,7 @@
 # Under an X server of its own, the game opens a window titled "Quillory", and closing that
 # window the way a window manager does ends the game with exit code 0 within a few seconds.
 set -uo pipefail
-# Sanitized builds: leaks inside SDL itself are not the game's.
-export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-game="$QUILLORY_BINARY_DIR/quillory"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$QUILLORY_SOURCE_DIR/tests/helpers/game-in-window.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cc -O2 "$QUILLORY_SOURCE_DIR/tests/helpers/close-window.c" -o "$work/close-window" -lX11 \

@@ -1,6 +1,7 @@
 // The level solver's model of what the pointer can reach: a key opens a covered lock and
 // a magnet pulls a covered card only where some part of that card still shows.
 
+#include "DealtStock.h"
 #include "LevelModel.h"
 #include "LevelReplay.h"
 #include "LevelSolver.h"
@@ -48,19 +49,7 @@ protected:
             card->setCardSet(&m_design.set());
             board.add(card);
         }
-        if (!stock.empty()) {
-            auto* pile = new CardPile;
-            pile->setRect(150, 54, 0, 0, Notify::No);
-            pile->setCardSet(&m_design.set());
-            pile->setCardCount(static_cast<int>(stock.size()));
-            for (size_t i = 0; i < stock.size(); ++i)
-                static_cast<Card*>(pile->stack(0).childAt(static_cast<int32_t>(i)))->setValue(stock[i]);
-            pile->setBoard(&board);
-            board.add(pile);
-            board.setPile(pile);
-            pile->deal();
-            pile->update(CardPile::DealDuration);
-        }
+        quillory::testing::addDealtStock(board, m_design.set(), stock);
         auto* box = new UndoBox;
         box->setRect(720, 540, 0, 0, Notify::No);
         box->setCardSet(&m_design.set());

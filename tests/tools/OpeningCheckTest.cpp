@@ -1,6 +1,7 @@
 // What a player sees of a dealt level: cards inside the table's frame, special cards in
 // full view, and a move on offer at once.
 
+#include "DealtStock.h"
 #include "LevelReplay.h"
 #include "OpeningCheck.h"
 #include "cards/Card.h"
@@ -45,19 +46,7 @@ protected:
             card->setCardSet(&m_design.set());
             board.add(card);
         }
-        if (!stock.empty()) {
-            auto* pile = new CardPile;
-            pile->setRect(150, 54, 0, 0, Notify::No);
-            pile->setCardSet(&m_design.set());
-            pile->setCardCount(static_cast<int>(stock.size()));
-            for (size_t i = 0; i < stock.size(); ++i)
-                static_cast<Card*>(pile->stack(0).childAt(static_cast<int32_t>(i)))->setValue(stock[i]);
-            pile->setBoard(&board);
-            board.add(pile);
-            board.setPile(pile);
-            pile->deal();
-            pile->update(CardPile::DealDuration);
-        }
+        quillory::testing::addDealtStock(board, m_design.set(), stock);
         return board;
     }
 

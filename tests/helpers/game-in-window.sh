@@ -1,0 +1,15 @@
+# Sourced by the scripts that run the game in a window of an X server of their own: the
+# leak suppressions for SDL's own allocations in sanitized builds, the game, a work folder,
+# and the clean-up that stops the game and the server (game_pid, xvfb_pid) and removes the
+# folder when the script ends. The display itself comes from own-display.sh.
+export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+game="$QUILLORY_BINARY_DIR/quillory"
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT

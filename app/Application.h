@@ -109,6 +109,11 @@ public:
     GameOptions& options() { return m_options; }
     void setOptions(const GameOptions& options) { m_options = options; }
 
+    // "-hwoff" on the command line: this run uses the plain video path whatever the options
+    // say, and the options dialogs show it so.
+    void setHardwareOff(bool hardwareOff) { m_hardwareOff = hardwareOff; }
+    bool hardwareOff() const { return m_hardwareOff; }
+
     bool hasDistributorLink() const { return !m_distributorLink.empty(); }
     void setDistributorLink(const std::string& link) { m_distributorLink = link; }
     void openDistributorLink();
@@ -328,6 +333,7 @@ private:
 
     GameOptions m_options;
     bool m_fullScreenState { false };
+    bool m_hardwareOff { false };
     std::string m_distributorLink;
     // The stage flow holds the stage and the level being played.
     StageFlow m_stageFlow { *this };

@@ -5,6 +5,7 @@
 #include "app/DialogActions.h"
 #include "app/MainMenuScreen.h"
 #include "app/ShowElement.h"
+#include "player/PlayerName.h"
 #include "player/PlayerProfile.h"
 #include "xui/Button.h"
 #include "xui/Container.h"
@@ -76,7 +77,10 @@ void PlayerCommands::createPlayer(Application& app)
 {
     EditBox* box = app.elements().playerNameBox;
     const std::string text = box ? box->text() : std::string();
-    const bool empty = app.isNameEmpty(text);
+    // A name that cannot name a profile file (a slash, a colon and the like) is refused as
+    // an empty one is, before anything is made under it.
+    const std::string name = PlayerName::trim(text);
+    const bool empty = app.isNameEmpty(text) || !PlayerName::isUsable(name) || PlayerName::isReserved(name);
     if (empty || !app.isNameFree(text)) {
         Widget* shown = contentItem(app, NameDialog, empty ? NameEmptyItem : NameTakenItem);
         Widget* hidden = contentItem(app, NameDialog, empty ? NameTakenItem : NameEmptyItem);

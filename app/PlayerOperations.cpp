@@ -1,6 +1,7 @@
 #include "app/PlayerOperations.h"
 
 #include "adventure/EyeSpyArea.h"
+#include "adventure/LeaveDialog.h"
 #include "adventure/Map.h"
 #include "adventure/StageRoute.h"
 #include "app/Application.h"
@@ -85,14 +86,29 @@ void PlayerOperations::saveOptions()
     OptionsFile::save(m_players.saveFolder(), m_app.options());
 }
 
+GameOptions PlayerOperations::optionsAsShown() const
+{
+    GameOptions shown = m_app.options();
+    // Under "-hwoff" this run draws through the plain path whatever the option says, and
+    // the box tells the player so.
+    shown.hardwareAcceleration = shown.hardwareAcceleration && !m_app.hardwareOff();
+    return shown;
+}
+
 void PlayerOperations::fillOptionsDialog(Dialog* dialog)
 {
-    OptionsDialog(dialog).fill(m_app.options(), &m_app);
+    OptionsDialog(dialog).fill(optionsAsShown(), &m_app);
 }
 
 void PlayerOperations::applyOptionsDialog(Dialog* dialog)
 {
-    const OptionsDialog::Applied applied = OptionsDialog(dialog).apply(m_app.options());
+    // The controls are compared with what they were filled with: a hardware box left as
+    // "-hwoff" showed it keeps the stored option for the runs without the word.
+    GameOptions edited = optionsAsShown();
+    const OptionsDialog::Applied applied = OptionsDialog(dialog).apply(edited);
+    if (!applied.hardwareAccelerationChanged)
+        edited.hardwareAcceleration = m_app.options().hardwareAcceleration;
+    m_app.options() = edited;
     m_app.applyMusicVolume();
     m_app.applySoundVolume();
     if (applied.fullScreenChanged)
@@ -151,8 +167,8 @@ void PlayerOperations::selectPlayer()
 {
     if (m_players.selectPlayer(cardDesignCount()) == PlayerSession::Selection::Player && hasCurrentPlayer())
         enterProfile(*m_players.profile());
-    // FIXME: the player dialog's items (the create-player row) and closing the dialog with
-    // its transition come with the commands and dialogs issue.
+    // The list dialog's items for its create-player row, and its closing with the main
+    // menu's texts, belong to command 3 (PlayerCommands).
 }
 
 void PlayerOperations::deletePlayer()
@@ -230,8 +246,10 @@ void PlayerOperations::openNewPlayerDialog(bool fromList)
     }
     if (fromList)
         showElement(m_app.elements().frames[0]);
-    // FIXME: the name dialog's underlying element (the list dialog's content or underlying
-    // element) is set once the dialog classes can be given one.
+    // The name dialog covers the list when the list asked for it, and the list's screen
+    // otherwise, so closing it wakes what it came from.
+    if (auto* nameDialog = kindCast<LeaveDialog>(m_app.elements().dialogs[NameDialog]); nameDialog && list)
+        nameDialog->setUnderlying(fromList ? list->content() : list->underlying());
     m_app.showDialog(m_app.elements().dialogs[NameDialog], fromList ? 0u : static_cast<uint32_t>(OverlayGrowingHalf), nullptr, nullptr);
 }
 

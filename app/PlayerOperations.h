@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/GameOptions.h"
 #include "player/PlayerProfile.h"
 #include "player/PlayerSession.h"
 
@@ -64,6 +65,9 @@ public:
     }
 
 private:
+    // The options as the options dialogs show them: the stored ones, with the hardware box
+    // off while "-hwoff" holds this run to the plain video path.
+    GameOptions optionsAsShown() const;
     // The Application's part of a newly current profile: its stage, flags, design and clock.
     void enterProfile(PlayerProfile& profile);
     int32_t cardDesignCount() const;

@@ -40,6 +40,12 @@ void ScreenModes::setMode(AppMode mode)
     if (mode == app.currentMode)
         return;
     app.scene().invalidateAll();
+    // The end-of-game greeting lies outside the map: it goes with the map rather than
+    // staying over the next screen.
+    if (app.currentMode == Map) {
+        if (Dialog* greeting = app.elements().dialogs[GameEndDialog])
+            hideElement(greeting->content());
+    }
     if (Container* old = screenOfMode(app.currentMode)) {
         old->invalidateSelf();
         hideElement(old);

@@ -50,6 +50,7 @@ bool Shell::startUp(const CommandLine& commandLine)
         return false;
     }
     Application& application = *m_application;
+    application.setHardwareOff(commandLine.hardwareOff);
 
     // The options file, where it exists, overrides the configuration file; the command
     // line overrides both for this run only.

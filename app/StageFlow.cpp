@@ -31,6 +31,8 @@ namespace {
     constexpr float StageCompleteFadeSpeed = 0.12f;
     // The step that arms the clue-found effect once the clue dialog is shown.
     constexpr int32_t StepClueFound = 14;
+    // The greeting the map shows once the route is finished.
+    constexpr size_t GameEndDialog = 36;
 
     // The content's labels in order; the level completed dialog fills the third to sixth.
     std::vector<Label*> labelsOf(Container* content)
@@ -135,8 +137,12 @@ bool StageFlow::openStage(int32_t stage)
         hideElement(picture);
     loadStage(stage);
     if (stage == FinishedStageNumber) {
-        // The homecoming from its start, over the map, as after the last scene.
+        // The homecoming from its start, over the map, as after the last scene: the
+        // end-of-game greeting waits for the next visit of the map, which stays frozen
+        // under the homecoming as the greeting left it.
         app.setMode(Map);
+        if (Dialog* greeting = app.elements().dialogs[GameEndDialog])
+            hideElement(greeting->content());
         if (SailAnim* sail = app.elements().sailAnimation) {
             sail->prepare();
             showElement(sail);

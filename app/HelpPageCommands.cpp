@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/DialogActions.h"
+#include "app/ShowElement.h"
 
 namespace quillory {
 
@@ -16,6 +17,25 @@ namespace {
     constexpr int StepEyeSpyMenu = 2;
     constexpr int StepCardMenu = 9;
     constexpr int StepFrame0On = 16;
+
+    // The pages of each help, in their order; one of a help is shown at a time.
+    constexpr int MainMenuPages[] = { 9, 10, 11, 12 };
+    constexpr int CardPages[] = { 5, 6, 7, 8, 34, 35 };
+    constexpr int EyeSpyPages[] = { 22, 23, 24, 25 };
+
+    // Switches the help to its page `number` at once: the page on show goes first, or it
+    // would stay drawn over (or under) the new one and keep taking its presses. It is
+    // only hidden, not told, so that what the pages cover stays frozen.
+    template <size_t Count>
+    void switchPage(Application& app, const int (&pages)[Count], int number)
+    {
+        for (int other : pages) {
+            Dialog* shown = other == number ? nullptr : dialog(app, other);
+            if (shown)
+                hideElement(shown->content());
+        }
+        page(app, number);
+    }
 
     void closeMainMenuPage(Application& app, int number)
     {
@@ -37,22 +57,22 @@ void HelpPageCommands::mainMenuPage2(Application& app)
     // The page is reached from both neighbours; no button keeps the hover of the last visit.
     Dialog* second = dialog(app, 10);
     setButtons(second ? second->content() : nullptr, ButtonNormal);
-    page(app, 10);
+    switchPage(app, MainMenuPages, 10);
 }
 
-void HelpPageCommands::mainMenuPage1(Application& app) { page(app, 9); }
-void HelpPageCommands::mainMenuPage3(Application& app) { page(app, 11); }
-void HelpPageCommands::mainMenuPage4(Application& app) { page(app, 12); }
-void HelpPageCommands::cardPage2(Application& app) { page(app, 6); }
-void HelpPageCommands::cardPage1(Application& app) { page(app, 5); }
-void HelpPageCommands::cardPage3(Application& app) { page(app, 7); }
-void HelpPageCommands::cardPage4(Application& app) { page(app, 8); }
-void HelpPageCommands::cardPage5(Application& app) { page(app, 34); }
-void HelpPageCommands::cardPage6(Application& app) { page(app, 35); }
-void HelpPageCommands::eyeSpyPage2(Application& app) { page(app, 23); }
-void HelpPageCommands::eyeSpyPage1(Application& app) { page(app, 22); }
-void HelpPageCommands::eyeSpyPage3(Application& app) { page(app, 24); }
-void HelpPageCommands::eyeSpyPage4(Application& app) { page(app, 25); }
+void HelpPageCommands::mainMenuPage1(Application& app) { switchPage(app, MainMenuPages, 9); }
+void HelpPageCommands::mainMenuPage3(Application& app) { switchPage(app, MainMenuPages, 11); }
+void HelpPageCommands::mainMenuPage4(Application& app) { switchPage(app, MainMenuPages, 12); }
+void HelpPageCommands::cardPage2(Application& app) { switchPage(app, CardPages, 6); }
+void HelpPageCommands::cardPage1(Application& app) { switchPage(app, CardPages, 5); }
+void HelpPageCommands::cardPage3(Application& app) { switchPage(app, CardPages, 7); }
+void HelpPageCommands::cardPage4(Application& app) { switchPage(app, CardPages, 8); }
+void HelpPageCommands::cardPage5(Application& app) { switchPage(app, CardPages, 34); }
+void HelpPageCommands::cardPage6(Application& app) { switchPage(app, CardPages, 35); }
+void HelpPageCommands::eyeSpyPage2(Application& app) { switchPage(app, EyeSpyPages, 23); }
+void HelpPageCommands::eyeSpyPage1(Application& app) { switchPage(app, EyeSpyPages, 22); }
+void HelpPageCommands::eyeSpyPage3(Application& app) { switchPage(app, EyeSpyPages, 24); }
+void HelpPageCommands::eyeSpyPage4(Application& app) { switchPage(app, EyeSpyPages, 25); }
 
 void HelpPageCommands::openMainMenuHelp(Application& app)
 {

@@ -1,0 +1,178 @@
+// The card-game menu's chains driven with the pointer on the game's own document, from the
+// first table: to each help page and back, the leave question answered no and yes, and the
+// options confirmed and cancelled. Each button is found by the command it sends, so the
+// chains follow the document's layout wherever its buttons lie.
+
+#include "PackGameFixture.h"
+
+#include "adventure/AllButton.h"
+#include "adventure/LevelArea.h"
+#include "cards/CardBoard.h"
+#include "player/OptionsDialog.h"
+#include "xui/Button.h"
+#include "xui/Container.h"
+#include "xui/Dialog.h"
+#include "xui/Finder.h"
+#include "xui/VolumeSlider.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace quillory;
+using namespace quillory::testing;
+
+namespace {
+
+constexpr int CardMenu = 33;
+constexpr int FirstTableHelp = 14;
+
+class PackClickChains : public PackGameTest {
+protected:
+    void SetUp() override
+    {
+        PackGameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_app->openCardLevel(1));
+        LevelArea* area = m_app->elements().levelArea;
+        ASSERT_NE(area, nullptr);
+        for (int n = 0; n < 600 && area->isOpening(); ++n)
+            frames(1);
+        ASSERT_FALSE(area->isOpening());
+        waitForFades();
+        // The first table greets the player with its help, which the player closes first.
+        if (isOpen(FirstTableHelp)) {
+            ASSERT_TRUE(clickCommand(FirstTableHelp, 233));
+        }
+        for (int n = 0; n < 600 && !m_app->autoHint().armed(); ++n)
+            frames(1);
+        ASSERT_TRUE(m_app->autoHint().armed());
+    }
+
+    void waitForFades()
+    {
+        for (int n = 0; n < 120 && m_app->transition().running(); ++n)
+            frames(1);
+    }
+
+    Widget* content(int n) const { return m_app->elements().dialogs[size_t(n)]->content(); }
+    bool isOpen(int n) const { return content(n)->hasFlags(FlagsVisible); }
+
+    // Clicks the button of dialog #n's content that sends `command`; false without one.
+    bool clickCommand(int n, int command)
+    {
+        for (Element* found : Finder::findAll(content(n), AllButton::Kind)) {
+            auto* button = static_cast<AllButton*>(found);
+            if (button->command() != command)
+                continue;
+            clickCentreOf(*button, 3);
+            waitForFades();
+            // The step a fade leaves may start the next fade.
+            waitForFades();
+            return true;
+        }
+        return false;
+    }
+
+    // The card-game menu's main menu button, which asks before the board is left.
+    bool clickMainMenuButton()
+    {
+        constexpr ElementKind MainMenuButtonKind = 138;
+        Element* found = Finder::findFirst(content(CardMenu), MainMenuButtonKind);
+        if (!found)
+            return false;
+        clickCentreOf(*static_cast<Widget*>(found), 3);
+        return true;
+    }
+
+    void openMenu()
+    {
+        auto* menuButton = kindCast<Widget>(m_app->elements().menuButton);
+        ASSERT_NE(menuButton, nullptr);
+        clickCentreOf(*menuButton, 3);
+        waitForFades();
+        ASSERT_TRUE(isOpen(CardMenu));
+    }
+};
+
+TEST_F(PackClickChains, TheMenuLeadsToEachHelpPageAndBack)
+{
+    openMenu();
+    // The first page opens from the menu; each page's buttons page on, and the last one
+    // closes back to the menu.
+    ASSERT_TRUE(clickCommand(CardMenu, 224));
+    EXPECT_FALSE(isOpen(CardMenu));
+    ASSERT_TRUE(isOpen(5));
+    struct Page {
+        int from;
+        int command;
+        int to;
+    };
+    // Every page's next and previous buttons, each way once.
+    const Page pages[] = {
+        { 5, 21, 6 }, { 6, 22, 5 }, { 5, 21, 6 }, { 6, 23, 7 }, { 7, 24, 6 }, { 6, 23, 7 },
+        { 7, 25, 8 }, { 8, 26, 7 }, { 7, 25, 8 }, { 8, 27, 34 }, { 34, 28, 8 }, { 8, 27, 34 },
+        { 34, 29, 35 }, { 35, 45, 34 }, { 34, 29, 35 },
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE("page #" + std::to_string(page.from) + " command " + std::to_string(page.command));
+        ASSERT_TRUE(isOpen(page.from));
+        ASSERT_TRUE(clickCommand(page.from, page.command));
+        EXPECT_TRUE(isOpen(page.to));
+        if (page.to != page.from) {
+            EXPECT_FALSE(isOpen(page.from));
+        }
+    }
+    ASSERT_TRUE(isOpen(35));
+    ASSERT_TRUE(clickCommand(35, 217));
+    EXPECT_FALSE(isOpen(35));
+    EXPECT_TRUE(isOpen(CardMenu));
+}
+
+TEST_F(PackClickChains, LeavingTheBoardAskedNoThenYes)
+{
+    openMenu();
+    // The menu's main menu button asks at once, without a fade.
+    ASSERT_TRUE(clickMainMenuButton());
+    EXPECT_FALSE(m_app->transition().running());
+    ASSERT_TRUE(isOpen(0));
+    ASSERT_TRUE(clickCommand(0, 226));
+    EXPECT_FALSE(isOpen(0));
+    EXPECT_TRUE(isOpen(CardMenu));
+    EXPECT_EQ(m_app->currentMode, CardGame);
+
+    ASSERT_TRUE(clickMainMenuButton());
+    ASSERT_TRUE(isOpen(0));
+    ASSERT_TRUE(clickCommand(0, 227));
+    for (int n = 0; n < 200 && m_app->currentMode != MainMenu; ++n)
+        frames(1);
+    EXPECT_EQ(m_app->currentMode, MainMenu);
+    EXPECT_FALSE(isOpen(0));
+}
+
+TEST_F(PackClickChains, TheOptionsConfirmedAndCancelled)
+{
+    openMenu();
+    // OK keeps the volume the slider was moved to; Cancel leaves the stored one.
+    struct Case {
+        int close;
+        int slider;
+        int stored;
+    };
+    for (const Case& c : { Case { 33, 20, 20 }, Case { 39, 90, 20 } }) {
+        SCOPED_TRACE("closed with " + std::to_string(c.close));
+        ASSERT_TRUE(clickCommand(CardMenu, 32));
+        ASSERT_TRUE(isOpen(27));
+        VolumeSlider* music = OptionsDialog(m_app->elements().dialogs[27]).musicSlider();
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(music->value(), m_app->options().musicVolume);
+        music->setValue(c.slider);
+        ASSERT_TRUE(clickCommand(27, c.close));
+        EXPECT_FALSE(isOpen(27));
+        EXPECT_TRUE(isOpen(CardMenu));
+        EXPECT_EQ(m_app->options().musicVolume, c.stored);
+    }
+}
+
+}

@@ -1,6 +1,7 @@
 #include "app/RouteHooks.h"
 
 #include "adventure/CollectedClueDialog.h"
+#include "adventure/EyeSpyArea.h"
 #include "adventure/Map.h"
 #include "adventure/SailAnim.h"
 #include "app/Application.h"
@@ -91,7 +92,9 @@ void RouteHooks::runClueFound(float seconds)
     fader.arm(fader.command());
     m_clueFoundArmed = false;
     m_clueFrames = LaterClueFrames;
-    // FIXME: the eye spy area's found sound plays here once the eye spy area exists.
+    // The clue comes up with the eye spy area's reveal sound.
+    if (EyeSpyArea* area = m_application.elements().eyeSpyArea)
+        area->playClueRevealSound();
     CollectedClueDialog* dialog = m_application.elements().collectedClueDialog;
     Widget* content = dialog ? dialog->content() : nullptr;
     auto* items = kindCast<Container>(content);

@@ -5,6 +5,7 @@
 
 #include "PackGameFixture.h"
 
+#include "adventure/EyeSpyArea.h"
 #include "adventure/LevelArea.h"
 #include "adventure/Map.h"
 #include "adventure/SailAnim.h"
@@ -23,6 +24,7 @@
 #include "xui/Frame.h"
 #include "xui/Label.h"
 #include "xui/ScreenFader.h"
+#include "xui/Sfx.h"
 
 #include <gtest/gtest.h>
 
@@ -570,6 +572,26 @@ TEST_F(PackCommands, TheEndOfGameGreetingGoesWithTheMap)
     if (auto* button = kindCast<Button>(finishedButton)) {
         EXPECT_EQ(button->state(), 4);
     }
+}
+
+// The finished scene's clue comes up: step 14 arms the effect, which plays the area's
+// reveal sound as the picture starts to show; the clue dialog's Continue (155) goes on to
+// the map.
+TEST_F(PackCommands, TheClueComesUpWithTheRevealSound)
+{
+    startIn(EyeSpy);
+    EyeSpyArea* area = m_app->elements().eyeSpyArea;
+    Sfx* reveal = area->sound(EyeSpySound::ClueReveal);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_FALSE(reveal->isPlaying());
+    m_app->showStageComplete();
+    EXPECT_EQ(m_app->stepCode(), 14);
+    ASSERT_TRUE(framesUntil([&] { return m_app->routeHooks().clueFoundArmed(); }, 100));
+    ASSERT_TRUE(framesUntil([&] { return !m_app->routeHooks().clueFoundArmed(); }, 100));
+    EXPECT_TRUE(reveal->isPlaying());
+    fadesOver();
+    m_app->executeCommand(155);
+    ASSERT_TRUE(framesUntil([&] { return m_app->currentMode == Map; }, 200));
 }
 
 }

@@ -1,6 +1,7 @@
 #include "cards/KeyFlight.h"
 
 #include "cards/Card.h"
+#include "cards/CardSet.h"
 #include "xui/Image.h"
 
 namespace quillory {
@@ -25,6 +26,9 @@ void KeyFlight::start(Card& key, Card& lock, int32_t boardX, int32_t boardY)
 {
     m_key = &key;
     if (m_image) {
+        // The flying key wears the key's own design, whichever design the player chose.
+        if (CardSet* design = key.cardSet(); design && design->slot(CardSlot::Key))
+            m_image->setTexture(design->slot(CardSlot::Key));
         // The picture is the board's sibling: the key's place in the board's parent.
         m_image->setPosition(boardX + key.x(), boardY + key.y());
         m_image->setRotation(key.rotation());

@@ -221,7 +221,8 @@ TEST_F(BoardTest, KeyOpensTheLockThenBothFlyIntoTheBox)
     Card* lock = screen.place(200, 200, CardCategory::Lock, 0, Suit::None, Orientation::FaceDown);
     screen.place(210, 210, CardCategory::Fixed, 13, Suit::Hearts, Orientation::FaceDown);
     Card* key = screen.place(400, 100, CardCategory::Key);
-    screen.keyImage->setTexture(screen.design.set.slot(CardSlot::Key));
+    // The document's picture is some other design's key; the flight shows this key's own.
+    screen.keyImage->setTexture(screen.design.set.slot(CardSlot::Lock));
     screen.frames(2);
     screen.click(400, 100);
     EXPECT_TRUE(playing(BoardSound::Key));
@@ -229,6 +230,7 @@ TEST_F(BoardTest, KeyOpensTheLockThenBothFlyIntoTheBox)
     EXPECT_FALSE(playing(BoardSound::Key));
     EXPECT_TRUE(screen.board->keyAnimationActive());
     EXPECT_TRUE(screen.keyImage->hasFlags(FlagsVisible));
+    EXPECT_EQ(screen.keyImage->texture(), screen.design.set.slot(CardSlot::Key));
     // A second key cannot open anything while this pair is on its way.
     EXPECT_EQ(screen.board->matchKind(key, *lock), MatchKind::None);
     screen.frame();

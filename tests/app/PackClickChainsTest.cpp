@@ -1,23 +1,31 @@
 // The card-game menu's chains driven with the pointer on the game's own document, from the
-// first table: to each help page and back, the leave question answered no and yes, and the
-// options confirmed and cancelled. Each button is found by the command it sends, so the
+// first table: to each help page and back, the leave question answered no and yes, the
+// options confirmed and cancelled and the card design changed; and the three tutorials at
+// the start of their stages. Each button is found by the command it sends, so the
 // chains follow the document's layout wherever its buttons lie.
 
 #include "PackGameFixture.h"
 
 #include "adventure/AllButton.h"
 #include "adventure/LevelArea.h"
+#include "cards/Card.h"
 #include "cards/CardBoard.h"
+#include "cards/CardPile.h"
+#include "cards/CardSet.h"
+#include "cards/UndoBox.h"
 #include "player/OptionsDialog.h"
 #include "xui/Button.h"
+#include "xui/Clock.h"
 #include "xui/Container.h"
 #include "xui/Dialog.h"
 #include "xui/Finder.h"
+#include "xui/RadioButton.h"
 #include "xui/VolumeSlider.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace quillory;
 using namespace quillory::testing;
@@ -34,7 +42,8 @@ protected:
         PackGameTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_app->openCardLevel(1));
+        // The first stage of the route, with a profile of its own.
+        ASSERT_TRUE(m_app->openRouteStage(0));
         LevelArea* area = m_app->elements().levelArea;
         ASSERT_NE(area, nullptr);
         for (int n = 0; n < 600 && area->isOpening(); ++n)
@@ -172,6 +181,119 @@ TEST_F(PackClickChains, TheOptionsConfirmedAndCancelled)
         EXPECT_FALSE(isOpen(27));
         EXPECT_TRUE(isOpen(CardMenu));
         EXPECT_EQ(m_app->options().musicVolume, c.stored);
+    }
+}
+
+// The card design chosen from the menu with the pointer: Cancel keeps the design, OK gives
+// the new one to the profile, to every card on the board, to the pile and to the undo box.
+TEST_F(PackClickChains, TheCardDesignChangesTheBoardPileAndUndoBox)
+{
+    constexpr int DesignDialog = 21;
+    openMenu();
+    ASSERT_TRUE(clickCommand(CardMenu, 70));
+    ASSERT_TRUE(isOpen(DesignDialog));
+    auto* choice = kindCast<Container>(Finder::findFirst(content(DesignDialog), RadioButton::Kind));
+    ASSERT_NE(choice, nullptr);
+    ASSERT_GE(choice->count(), 3);
+    const int before = m_app->cardSetNumber();
+    const int chosen = before == 2 ? 1 : 2;
+    clickCentreOf(*choice->childAt(chosen), 3);
+    ASSERT_TRUE(clickCommand(DesignDialog, 77));
+    EXPECT_EQ(m_app->cardSetNumber(), before);
+    EXPECT_TRUE(isOpen(CardMenu));
+
+    ASSERT_TRUE(clickCommand(CardMenu, 70));
+    ASSERT_TRUE(isOpen(DesignDialog));
+    clickCentreOf(*choice->childAt(chosen), 3);
+    EXPECT_EQ(static_cast<RadioButton*>(static_cast<Widget*>(choice))->selectedIndex(), chosen);
+    ASSERT_TRUE(clickCommand(DesignDialog, 76));
+    EXPECT_FALSE(isOpen(DesignDialog));
+    EXPECT_TRUE(isOpen(CardMenu));
+    ASSERT_EQ(m_app->cardSetNumber(), chosen);
+    CardSet* design = m_app->chosenCardSet();
+    ASSERT_NE(design, nullptr);
+    ASSERT_NE(m_app->players().profile(), nullptr);
+    EXPECT_EQ(m_app->players().profile()->cardSet(), chosen);
+    CardBoard* board = m_app->elements().cardBoard;
+    int cards = 0;
+    for (Widget* child : board->children()) {
+        if (auto* card = kindCast<Card>(child)) {
+            ++cards;
+            EXPECT_EQ(card->cardSet(), design);
+        }
+    }
+    EXPECT_GT(cards, 0);
+    if (CardPile* pile = board->pile()) {
+        EXPECT_EQ(pile->cardSet(), design);
+    }
+    ASSERT_NE(board->undoBox(), nullptr);
+    EXPECT_EQ(board->undoBox()->cardSet(), design);
+}
+
+// The three tutorials at the start of their stages: the dialog comes up over the board,
+// its step marks the special cards and stops the clock, and its button, pressed with the
+// pointer, stops the marks, gives the board its input back and lets the clock run.
+class PackTutorials : public PackGameTest {
+protected:
+    void waitForFades()
+    {
+        for (int n = 0; n < 120 && m_app->transition().running(); ++n)
+            frames(1);
+    }
+};
+
+TEST_F(PackTutorials, EachTutorialMarksItsCardsUntilItIsClosed)
+{
+    struct Case {
+        int32_t stage;
+        int dialog;
+        CardCategory marked;
+        int close;
+        int32_t markStep;
+    };
+    const Case cases[] = {
+        { 4, 31, CardCategory::Key, 230, 23 },
+        { 6, 29, CardCategory::Magnet, 231, 25 },
+        { 10, 30, CardCategory::Joker, 232, 27 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        startGame();
+        ASSERT_TRUE(m_app->openRouteStage(c.stage));
+        Dialog* tutorial = m_app->elements().dialogs[size_t(c.dialog)];
+        ASSERT_TRUE(framesUntil([&] { return tutorial->content()->hasFlags(FlagsVisible) && !m_app->transition().running(); }, 900));
+        EXPECT_EQ(m_app->stepCode(), c.markStep);
+        Clock* clock = m_app->elements().clock;
+        ASSERT_NE(clock, nullptr);
+        EXPECT_FALSE(clock->hasFlags(FlagUpdate));
+        EXPECT_FALSE(m_app->elements().levelArea->hasFlags(FlagEvents));
+        EXPECT_FALSE(m_app->autoHint().armed());
+        CardBoard* board = m_app->elements().cardBoard;
+        std::vector<Card*> marked;
+        for (Widget* child : board->children()) {
+            auto* card = kindCast<Card>(child);
+            if (card && card->category() == c.marked && !card->isShakeDouble())
+                marked.push_back(card);
+        }
+        ASSERT_FALSE(marked.empty());
+        for (Card* card : marked)
+            EXPECT_FALSE(card->notShaking());
+
+        AllButton* close = nullptr;
+        for (Element* found : Finder::findAll(tutorial->content(), AllButton::Kind)) {
+            if (static_cast<AllButton*>(found)->command() == c.close)
+                close = static_cast<AllButton*>(found);
+        }
+        ASSERT_NE(close, nullptr);
+        clickCentreOf(*close, 3);
+        waitForFades();
+        EXPECT_FALSE(tutorial->content()->hasFlags(FlagRender));
+        EXPECT_TRUE(clock->hasFlags(FlagUpdate));
+        EXPECT_TRUE(m_app->elements().levelArea->hasFlags(FlagEvents));
+        EXPECT_TRUE(m_app->autoHint().armed());
+        frames(3);
+        for (Card* card : marked)
+            EXPECT_TRUE(card->notShaking());
     }
 }
 

@@ -67,6 +67,24 @@ TEST(EyeSpyClicks, OnlyALeftPressOnAVisiblePixelOfAListedObjectFindsIt)
     }
 }
 
+// A frozen panel means a cover over the scene (the pause cover, the menu, a dialog): a
+// press there finds nothing, plays no effect and is left to the cover.
+TEST(EyeSpyClicks, NothingIsFoundThroughACoverOverTheScene)
+{
+    struct Case {
+        const char* what;
+        int x, y;
+    };
+    for (const Case& c : { Case { "the cup", 110, 110 }, Case { "the empty picture", 50, 250 } }) {
+        TwoSetScene s;
+        s.panel->clearFlags(FlagUpdate | FlagEvents);
+        EXPECT_FALSE(s.click(c.x, c.y, 1)) << c.what;
+        EXPECT_EQ(s.running(), 0) << c.what;
+        EXPECT_FALSE(s.cup1->isFound()) << c.what;
+        EXPECT_TRUE(s.area->foundList().empty()) << c.what;
+    }
+}
+
 TEST(EyeSpyClicks, AFoundObjectIsLiftedAboveTheSceneAndASecondPressOnItMisses)
 {
     TwoSetScene s;

@@ -68,6 +68,15 @@ protected:
     Widget* content(int n) const { return m_app->elements().dialogs[size_t(n)]->content(); }
     bool isOpen(int n) const { return content(n)->hasFlags(FlagsVisible); }
 
+    // The pointer comes near the widget first, as a hand's does: a button left hovered
+    // elsewhere takes the first motion that leaves it, and the next reaches this one.
+    void approach(Widget& widget)
+    {
+        const Rect r = widget.getBounds(Space::World);
+        m_app->dispatchInput(motion(r.x + 2, r.y + 2));
+        frames(1);
+    }
+
     // Clicks the button of dialog #n's content that sends `command`; false without one.
     bool clickCommand(int n, int command)
     {
@@ -75,6 +84,7 @@ protected:
             auto* button = static_cast<AllButton*>(found);
             if (button->command() != command)
                 continue;
+            approach(*button);
             clickCentreOf(*button, 3);
             waitForFades();
             // The step a fade leaves may start the next fade.
@@ -182,6 +192,16 @@ TEST_F(PackClickChains, TheOptionsConfirmedAndCancelled)
         EXPECT_TRUE(isOpen(CardMenu));
         EXPECT_EQ(m_app->options().musicVolume, c.stored);
     }
+    // Back to the board, which plays on.
+    auto* resume = kindCast<Widget>(m_app->elements().resumeGameButton);
+    ASSERT_NE(resume, nullptr);
+    approach(*resume);
+    clickCentreOf(*resume, 3);
+    waitForFades();
+    EXPECT_FALSE(isOpen(CardMenu));
+    EXPECT_TRUE(m_app->elements().cardBoard->hasFlags(FlagsVisible));
+    EXPECT_TRUE(m_app->elements().levelButtonBar->hasFlags(FlagsVisible));
+    EXPECT_TRUE(m_app->autoHint().armed());
 }
 
 // The card design chosen from the menu with the pointer: Cancel keeps the design, OK gives

@@ -23,6 +23,7 @@
 #include "xui/Finder.h"
 #include "xui/Frame.h"
 #include "xui/Label.h"
+#include "xui/ListBox.h"
 #include "xui/ScreenFader.h"
 #include "xui/Sfx.h"
 
@@ -592,6 +593,86 @@ TEST_F(PackCommands, TheClueComesUpWithTheRevealSound)
     fadesOver();
     m_app->executeCommand(155);
     ASSERT_TRUE(framesUntil([&] { return m_app->currentMode == Map; }, 200));
+}
+
+// A player made, refused a second time, found in the list, asked about and deleted, each
+// by its command as the player dialogs send them.
+TEST_F(PackCommands, APlayerIsMadeListedAndDeleted)
+{
+    startIn(MainMenu);
+    EditBox* box = m_app->elements().playerNameBox;
+    ListBox* list = m_app->elements().playerList;
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(list, nullptr);
+    m_app->openNewPlayerDialog(false);
+    fadesOver();
+    ASSERT_TRUE(shown(content(1)));
+    box->setText("  Ann  ");
+    m_app->executeCommand(1);
+    fadesOver();
+    ASSERT_TRUE(m_app->hasCurrentPlayer());
+    EXPECT_EQ(m_app->players().profile()->username(), "Ann");
+    EXPECT_FALSE(shown(content(1)));
+    EXPECT_EQ(Finder::findFirst<Label>(m_app->elements().mainMenu)->caption(), "Welcome Ann");
+    // The same name again is taken, whatever blanks surround it.
+    m_app->openNewPlayerDialog(false);
+    fadesOver();
+    box->setText("Ann ");
+    m_app->executeCommand(1);
+    EXPECT_TRUE(shown(item(1, 19)));
+    EXPECT_FALSE(shown(item(1, 20)));
+    EXPECT_TRUE(shown(content(1)));
+    m_app->executeCommand(9);
+    fadesOver();
+    EXPECT_FALSE(shown(content(1)));
+
+    // The list opened from the main menu: its first row tells how to begin with players.
+    m_app->executeCommand(6);
+    fadesOver();
+    ASSERT_TRUE(shown(content(2)));
+    list->select(0);
+    m_app->executeCommand(3);
+    EXPECT_FALSE(shown(item(2, 24)));
+    EXPECT_TRUE(shown(item(2, 29)));
+    // Ann's row: the delete question names her and greys the list's buttons.
+    const int row = list->indexOf("Ann");
+    ASSERT_GT(row, 0);
+    list->select(row);
+    m_app->executeCommand(2);
+    fadesOver();
+    ASSERT_TRUE(shown(content(3)));
+    auto* name = kindCast<Label>(item(3, 15));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->caption(), "\"Ann\"");
+    auto* button = Finder::findFirst<Button>(content(2));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->state(), 4);
+    m_app->executeCommand(5);
+    fadesOver();
+    EXPECT_FALSE(shown(content(3)));
+    EXPECT_FALSE(m_app->hasCurrentPlayer());
+    EXPECT_EQ(list->indexOf("Ann"), -1);
+    EXPECT_EQ(button->state(), 0);
+    EXPECT_FLOAT_EQ(button->captionAlpha(), 1.0f);
+}
+
+// The list's two arrow buttons move its selection a row down and up, the view following.
+TEST_F(PackCommands, TheListArrowsMoveTheSelection)
+{
+    startIn(MainMenu);
+    ListBox* list = m_app->elements().playerList;
+    ASSERT_NE(list, nullptr);
+    for (int n = 0; n < 30; ++n)
+        list->addItem("Player " + std::to_string(n), n + 1);
+    list->select(0);
+    for (int n = 0; n < 20; ++n)
+        m_app->executeCommand(62);
+    EXPECT_EQ(list->current(), 20);
+    EXPECT_GT(list->scrollOffset(), 0);
+    for (int n = 0; n < 25; ++n)
+        m_app->executeCommand(63);
+    EXPECT_EQ(list->current(), 0);
+    EXPECT_EQ(list->scrollOffset(), 0);
 }
 
 }

@@ -9,7 +9,12 @@
 #include "platform/Surface.h"
 #include "xui/WidgetFixtures.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
 
 namespace quillory::testing {
 
@@ -72,7 +77,41 @@ protected:
     int m_framesRun { 0 };
 };
 
-// The game on the real data pack, started for each test; skipped when the build has none.
+// A save folder of the test's own for as long as it runs: the game writes its options and
+// player list under XDG_DATA_HOME, which points into a fresh temporary folder until the
+// test ends, so no test touches the user's own saves or another test's.
+class OwnSaveFolder {
+public:
+    OwnSaveFolder()
+    {
+        if (const char* previous = std::getenv("XDG_DATA_HOME"))
+            m_previous = previous;
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillory-saves-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            m_folder = pattern;
+        if (!m_folder.empty())
+            setenv("XDG_DATA_HOME", m_folder.c_str(), 1);
+    }
+    ~OwnSaveFolder()
+    {
+        if (m_previous)
+            setenv("XDG_DATA_HOME", m_previous->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        std::error_code ignored;
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder, ignored);
+    }
+    OwnSaveFolder(const OwnSaveFolder&) = delete;
+    OwnSaveFolder& operator=(const OwnSaveFolder&) = delete;
+
+private:
+    std::string m_folder;
+    std::optional<std::string> m_previous;
+};
+
+// The game on the real data pack, started for each test with a save folder of its own;
+// skipped when the build has none.
 class PackGameTest : public DataPackTest, public RunningGame {
 protected:
     void SetUp() override
@@ -80,14 +119,18 @@ protected:
         DataPackTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        m_saves = std::make_unique<OwnSaveFolder>();
         startGame();
     }
 
     void TearDown() override
     {
         m_app.reset();
+        m_saves.reset();
         DataPackTest::TearDown();
     }
+
+    std::unique_ptr<OwnSaveFolder> m_saves;
 };
 
 }

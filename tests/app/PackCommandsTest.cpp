@@ -23,6 +23,7 @@
 #include "xui/Finder.h"
 #include "xui/Frame.h"
 #include "xui/Label.h"
+#include "xui/RadioButton.h"
 #include "xui/ListBox.h"
 #include "xui/ScreenFader.h"
 #include "xui/Sfx.h"
@@ -96,6 +97,17 @@ protected:
         for (int n = 0; n < 400 && m_app->transition().running(); ++n)
             frames(1);
         ASSERT_FALSE(m_app->transition().running());
+    }
+
+    // Runs frames until no fade has run for a while: the fades, their steps and the screen
+    // fader's commands after them are over.
+    void settle()
+    {
+        int quiet = 0;
+        for (int n = 0; n < 900 && quiet < 10; ++n) {
+            frames(1);
+            quiet = m_app->transition().running() ? 0 : quiet + 1;
+        }
     }
 
     Dialog* dialog(int n) const { return m_app->elements().dialogs[size_t(n)]; }
@@ -673,6 +685,88 @@ TEST_F(PackCommands, TheListArrowsMoveTheSelection)
         m_app->executeCommand(63);
     EXPECT_EQ(list->current(), 0);
     EXPECT_EQ(list->scrollOffset(), 0);
+}
+
+// The commands that lead on along the route, each from the stage and screen its button
+// sits on: the screen reached and the stage once every fade and fader command is over.
+TEST_F(PackCommands, RouteCommandsLeadToTheirScreenAndStage)
+{
+    struct Case {
+        const char* what;
+        int32_t stage;
+        int command;
+        AppMode reached;
+        int32_t stageAfter;
+    };
+    const Case cases[] = {
+        { "level completed, Continue", 0, 153, Map, 1 },
+        { "before the first scene, Continue", 2, 153, Map, 3 },
+        { "clue, Continue to the map", 3, 180, Map, 4 },
+        { "clue frame closed", 3, 238, Map, 4 },
+        { "after the stage", 0, 61, Map, 1 },
+        { "map play", 5, 150, CardGame, 5 },
+        { "map play at a scene", 9, 150, EyeSpy, 9 },
+        { "map play at the end", 75, 150, Map, 75 },
+        { "map main menu", 5, 152, MainMenu, 5 },
+        { "new game at the end", 75, 253, Map, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startGame();
+        ASSERT_TRUE(m_app->openRouteStage(c.stage));
+        settle();
+        if (c.command == 150 || c.command == 152 || c.command == 253) {
+            m_app->setMode(Map);
+            settle();
+        }
+        if (c.command == 153)
+            m_app->showStageComplete();
+        if (c.command == 180 || c.command == 238) {
+            m_app->showStageComplete();
+            settle();
+        }
+        if (c.command == 253)
+            m_app->executeCommand(252);
+        settle();
+        m_app->executeCommand(c.command);
+        settle();
+        EXPECT_EQ(m_app->currentMode, c.reached);
+        EXPECT_EQ(m_app->stage(), c.stageAfter);
+    }
+}
+
+// The end-of-level messages' choices: restart opens the level again from its opening;
+// undo and shuffle are the board's own buttons and leave the level where it is.
+TEST_F(PackCommands, TheMessageChoicesRestartOnlyWhenAsked)
+{
+    struct Case {
+        int dialog;
+        int command;
+        int choice;
+        bool restarts;
+    };
+    const Case cases[] = {
+        { 16, 41, 0, false }, { 16, 41, 1, false }, { 16, 41, 2, true },
+        { 17, 42, 0, false }, { 17, 42, 1, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("#" + std::to_string(c.dialog) + " choice " + std::to_string(c.choice));
+        startGame();
+        ASSERT_TRUE(m_app->openRouteStage(0));
+        settle();
+        LevelArea* area = m_app->elements().levelArea;
+        // The level has begun once its opening is over and the automatic hint counts.
+        ASSERT_TRUE(framesUntil([&] { return !area->isOpening() && m_app->autoHint().armed(); }, 900));
+        dialog(c.dialog)->onShow(0);
+        auto* choice = static_cast<RadioButton*>(Finder::findFirst(content(c.dialog), RadioButton::Kind));
+        ASSERT_NE(choice, nullptr);
+        choice->select(c.choice);
+        m_app->executeCommand(c.command);
+        frames(3);
+        EXPECT_EQ(area->isOpening(), c.restarts);
+        fadesOver();
+        EXPECT_FALSE(shown(content(c.dialog)));
+    }
 }
 
 }

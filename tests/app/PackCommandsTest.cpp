@@ -769,4 +769,31 @@ TEST_F(PackCommands, TheMessageChoicesRestartOnlyWhenAsked)
     }
 }
 
+// The name dialog covers what asked for it: the list when its first row was chosen, the
+// main menu otherwise; closing it wakes that again.
+TEST_F(PackCommands, TheNameDialogCoversWhatAskedForIt)
+{
+    struct Case {
+        bool fromList;
+        bool listCovered;
+    };
+    for (const Case& c : { Case { true, true }, Case { false, false } }) {
+        SCOPED_TRACE(c.fromList ? "from the list" : "from the main menu");
+        startIn(MainMenu);
+        m_app->executeCommand(6);
+        fadesOver();
+        ASSERT_TRUE(shown(content(2)));
+        m_app->openNewPlayerDialog(c.fromList);
+        fadesOver();
+        ASSERT_TRUE(shown(content(1)));
+        Widget* covered = c.listCovered ? content(2) : dialog(2)->underlying();
+        EXPECT_EQ(dialog(1)->underlying(), covered);
+        EXPECT_TRUE(frozen(covered));
+        m_app->executeCommand(9);
+        fadesOver();
+        EXPECT_FALSE(shown(content(1)));
+        EXPECT_TRUE(shown(covered));
+    }
+}
+
 }

@@ -80,7 +80,7 @@ void PlayerCommands::createPlayer(Application& app)
     // A name that cannot name a profile file (a slash, a colon and the like) is refused as
     // an empty one is, before anything is made under it.
     const std::string name = PlayerName::trim(text);
-    const bool empty = app.isNameEmpty(text) || !PlayerName::isUsable(name) || PlayerName::isReserved(name);
+    const bool empty = app.isNameEmpty(text) || !PlayerName::isUsable(name);
     if (empty || !app.isNameFree(text)) {
         Widget* shown = contentItem(app, NameDialog, empty ? NameEmptyItem : NameTakenItem);
         Widget* hidden = contentItem(app, NameDialog, empty ? NameTakenItem : NameEmptyItem);

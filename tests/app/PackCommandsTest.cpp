@@ -384,7 +384,11 @@ TEST_F(PackCommands, ThePlayerDialogsCheckTheNameAndSetTheListButtons)
         bool taken;
         bool empty;
     };
-    for (const Case& c : { Case { "", false, true }, Case { "   ", false, true }, Case { "a/b", false, true } }) {
+    // A name that cannot name a file is refused as an empty one; the player list's own
+    // file name counts as taken.
+    const Case cases[] = { { "", false, true }, { "   ", false, true }, { "a/b", false, true },
+        { "x:y", false, true }, { "Players", true, false } };
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::string("name '") + c.name + "'");
         showElement(item(1, 19));
         box->setText(c.name);

@@ -65,6 +65,14 @@ namespace {
         hideElement(contentItem(app, NameDialog, NameEmptyItem));
     }
 
+    // Over the list the frame stays for the list; over the main menu it goes with the name.
+    void closeNameDialog(Application& app)
+    {
+        if (!app.playerListFromMainMenu())
+            frameOff(app, 0);
+        hide(app, dialog(app, NameDialog));
+    }
+
     std::string playerName(Application& app)
     {
         const PlayerProfile* profile = app.players().profile();
@@ -91,7 +99,7 @@ void PlayerCommands::createPlayer(Application& app)
     enableListButtons(app);
     hideNameMessages(app);
     app.createPlayer();
-    hide(app, dialog(app, NameDialog));
+    closeNameDialog(app);
     if (!app.playerListFromMainMenu())
         MainMenuScreen::refreshTexts(app);
 }
@@ -166,8 +174,9 @@ void PlayerCommands::cancelNewPlayer(Application& app)
 {
     enableListButtons(app);
     hideNameMessages(app);
-    hide(app, dialog(app, NameDialog));
+    closeNameDialog(app);
 }
+
 
 void PlayerCommands::scrollListDown(Application& app)
 {

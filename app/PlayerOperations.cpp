@@ -250,7 +250,16 @@ void PlayerOperations::openNewPlayerDialog(bool fromList)
     // otherwise, so closing it wakes what it came from.
     if (auto* nameDialog = kindCast<LeaveDialog>(m_app.elements().dialogs[NameDialog]); nameDialog && list)
         nameDialog->setUnderlying(fromList ? list->content() : list->underlying());
-    m_app.showDialog(m_app.elements().dialogs[NameDialog], fromList ? 0u : static_cast<uint32_t>(OverlayGrowingHalf), nullptr, nullptr);
+    if (fromList) {
+        m_app.showDialog(m_app.elements().dialogs[NameDialog], 0, nullptr, nullptr);
+        return;
+    }
+    // The growing darkening lives only while the fade runs; the main menu's frame takes
+    // over at its end, as behind the main menu's other dialogs, so that nothing the menu
+    // redraws later (its Quit button below the dialog) comes up undarkened.
+    constexpr int32_t StepMainMenuFrameOn = 16;
+    m_app.setStepCode(StepMainMenuFrameOn);
+    m_app.showDialog(m_app.elements().dialogs[NameDialog], OverlayGrowingHalf, &Application::continueSequence, &m_app);
 }
 
 }

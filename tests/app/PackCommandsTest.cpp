@@ -13,6 +13,7 @@
 #include "app/Transition.h"
 #include "cards/CardBoard.h"
 #include "cards/HintButton.h"
+#include "platform/PixelAccess.h"
 #include "player/OptionsDialog.h"
 #include "xui/Button.h"
 #include "xui/CheckBox.h"
@@ -28,6 +29,7 @@
 #include "xui/ScreenFader.h"
 #include "xui/Sfx.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -797,6 +799,41 @@ TEST_F(PackCommands, TheNameDialogCoversWhatAskedForIt)
         fadesOver();
         EXPECT_FALSE(shown(content(1)));
         EXPECT_TRUE(shown(covered));
+    }
+}
+
+uint32_t canvasPixel(const Surface& canvas, int x, int y)
+{
+    SDL_Surface* pixels = canvas.surface();
+    PixelAccess access(pixels);
+    if (!access.ready())
+        return 0;
+    return static_cast<const uint32_t*>(pixels->pixels)[y * (pixels->pitch / 4) + x];
+}
+
+// The name dialog asked for by the main menu's Play or Options: its darkening is the main
+// menu's frame once the fade is over, so a redraw of the menu below the dialog (the Quit
+// button sticks out under it) stays dark; closing the name takes the frame along.
+TEST_F(PackCommands, TheNameDialogsDarkeningOutlastsARedraw)
+{
+    for (int command : { 151, 30 }) {
+        SCOPED_TRACE(traceOf("command", command));
+        startIn(MainMenu);
+        frames(2);
+        m_app->executeCommand(command);
+        fadesOver();
+        frames(2);
+        ASSERT_TRUE(shown(content(1)));
+        EXPECT_TRUE(frameOn(0));
+        // Below the dialog, on the Quit button.
+        const uint32_t darkened = canvasPixel(m_canvas, 400, 476);
+        m_app->scene().invalidateAll();
+        frames(1);
+        EXPECT_EQ(canvasPixel(m_canvas, 400, 476), darkened);
+        m_app->executeCommand(9);
+        fadesOver();
+        EXPECT_FALSE(frameOn(0));
+        EXPECT_FALSE(shown(content(1)));
     }
 }
 

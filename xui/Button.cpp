@@ -130,13 +130,15 @@ bool Button::handleMotion(bool inside, bool leftHeld)
             return false;
         return true;
     }
-    if (m_state == static_cast<int>(ButtonState::Normal) && inside)
+    if (m_state == static_cast<int>(ButtonState::Normal) && inside) {
         setState(static_cast<int>(ButtonState::Hover));
-    else if (m_state == static_cast<int>(ButtonState::Hover) && !inside)
+        return true;
+    }
+    // The pointer has left for somewhere else: the motion goes on to what lies there, so
+    // that a button it jumped onto in one move learns of it too.
+    if (m_state == static_cast<int>(ButtonState::Hover) && !inside)
         setState(static_cast<int>(ButtonState::Normal));
-    else
-        return false;
-    return true;
+    return false;
 }
 
 bool Button::handleRelease(bool inside)
@@ -156,8 +158,12 @@ bool Button::handleRelease(bool inside)
     }
     if (m_state == static_cast<int>(ButtonState::Normal))
         return false;
+    // Pressed here and let go elsewhere: the press was this button's, and so is its end.
+    // A hover left over instead (the move away was lost during a fade) ends quietly, and
+    // the release goes on to the button it happened on.
+    const bool pressedHere = m_state == static_cast<int>(ButtonState::PressedOutside);
     setState(static_cast<int>(ButtonState::Normal));
-    return true;
+    return pressedHere;
 }
 
 bool Button::handleEvent(const InputEvent& event)
@@ -171,7 +177,10 @@ bool Button::handleEvent(const InputEvent& event)
         consumed = handleMotion(inside, (event.code & LeftButton) != 0);
         break;
     case InputPointerDown:
-        if (event.code == LeftButton && m_state == static_cast<int>(ButtonState::Hover) && inside) {
+        // A press inside counts also when the button never saw the pointer arrive: a move
+        // made while a fade ran is lost, and a press needs no move before it.
+        if (event.code == LeftButton && inside
+            && (m_state == static_cast<int>(ButtonState::Hover) || m_state == static_cast<int>(ButtonState::Normal))) {
             setState(static_cast<int>(ButtonState::Pressed));
             playSound(m_pressSound);
             consumed = true;

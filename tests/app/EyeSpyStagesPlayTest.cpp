@@ -183,6 +183,12 @@ TEST_F(EyeSpyStagesPlay, FourVisitsOfOneSceneShowFourDifferentPages)
             EXPECT_TRUE(seen.insert(name).second) << name << " was offered again";
         EXPECT_EQ(m_app->foundList(), entries);
         expectClue(stage);
+        // The clue's button closes the dialog, which stands over the scene until then.
+        auto* content = static_cast<Container*>(m_app->elements().collectedClueDialog->content());
+        auto* button = Finder::findFirst<AllButton>(content);
+        ASSERT_TRUE(button);
+        clickCentreOf(*button, 0);
+        ASSERT_TRUE(framesUntil([&] { return m_app->currentMode == Map; }, 400));
     }
     EXPECT_EQ(seen.size(), 24u);
 }

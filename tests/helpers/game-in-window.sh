@@ -8,7 +8,13 @@ work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  if [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; then
+    # The game closes its window while the server is still there to take it.
+    for _ in $(seq 50); do
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }

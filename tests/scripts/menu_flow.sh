@@ -91,33 +91,12 @@ press() {
   xdotool mouseup 1
 }
 
-# changes X Y "R G B" SECONDS: whether the pixel leaves the colour "R G B" within the time.
-changes() {
-  local start=$SECONDS now
-  while [ $(( SECONDS - start )) -lt "$4" ]; do
-    now=$(pixel "$1" "$2")
-    [ -n "$now" ] && [ "$now" != "$3" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# click STEP X Y PX PY: moves the pointer to (x, y) and presses there. The game lets a press
-# go unanswered while a screen it has just shown is still settling, though its pixels no
-# longer change; when the probe (px, py) has not changed two seconds after a press, the
-# press is given again, at most twice, and said on the error output. Whether the screen
-# that follows is the right one is for expect to judge.
+# click STEP X Y: moves the pointer to (x, y) and presses there, once: a button takes a
+# press however the pointer came onto it, and expect has already waited out the fades,
+# which drop input. Whether the screen that follows is the right one is for expect to judge.
 click() {
-  local step=$1 tries before
-  xdotool mousemove --window "$window" "$2" "$3"
-  sleep 0.1
-  before=$(pixel "$4" "$5")
-  for tries in 1 2 3; do
-    press
-    changes "$4" "$5" "$before" 2 && return 0
-    echo "menu_flow: $step: press $tries went unanswered" >&2
-  done
-  fail "$step: three presses at ($2,$3) changed nothing at ($4,$5)"
+  xdotool mousemove --window "$window" "$2" "$3" || fail "$1: the pointer could not be moved"
+  press
 }
 
 # The colours of the screens at their probes.
@@ -134,7 +113,7 @@ options_wood="71 43 24"    # the options dialog's panel, lighter than the menu b
 
 expect "main menu" 200 300 "$sky" 20
 absent "main menu greets nobody" 516 44 "$gold"
-click "Play on the main menu" 400 255 200 300
+click "Play on the main menu" 400 255
 expect "new player dialog" 200 300 "$wood"
 xdotool type --delay 120 Ann
 xdotool key Return
@@ -145,30 +124,32 @@ saves=$(find "$work/xdg" -name players.kxe -printf '%h\n' 2>/dev/null | head -n 
 [ -s "$saves/players.kxe" ] || fail "new player: players.kxe is empty"
 [ -s "$saves/Ann.kxe" ] || fail "new player: no Ann.kxe beside players.kxe"
 
-click "Play for the map" 400 255 200 300
+click "Play for the map" 400 255
 expect "map with its first-visit scroll" 200 300 "$parchment"
-click "Play on the map" 704 566 200 300
+click "Play on the map" 704 566
 expect "first card table with its help" 200 300 "$help_wood"
-click "Let's Play" 399 341 230 185
+click "Let's Play" 399 341
 expect "card table" 230 185 "$card"
 
-click "Menu" 478 543 400 100
+click "Menu" 478 543
 expect "card-game menu opens" 400 100 "$menu_wood"
-click "Resume Game" 400 154 230 185
+click "Resume Game" 400 154
 expect "card-game menu closes" 230 185 "$card"
 
-click "Pause" 578 543 400 260
+click "Pause" 578 543
 expect "pause" 400 260 "$pause_wood"
-click "a click on the pause overlay" 400 420 230 185
+click "a click on the pause overlay" 400 420
 expect "unpause" 230 185 "$card"
 
-click "Menu again" 478 543 400 100
+click "Menu again" 478 543
 expect "card-game menu before the options" 400 100 "$menu_wood"
-click "Options" 400 262 200 300
+click "Options" 400 262
 expect "options dialog opens" 200 300 "$options_wood"
-click "Cancel in the options" 484 414 200 300
+click "Cancel in the options" 484 414
 expect "options dialog closes to the card-game menu" 200 300 "$dimmed"
-click "Resume Game after the options" 400 154 230 185
+# The menu fades back in after the options have gone, away from the probe above.
+expect "card-game menu back after the options" 400 100 "$menu_wood"
+click "Resume Game after the options" 400 154
 expect "back on the card table" 230 185 "$card"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window was closed"

@@ -1,5 +1,8 @@
 #include "WidgetFixtures.h"
 #include "xui/Button.h"
+#include "xui/Container.h"
+#include "xui/Document.h"
+#include "xui/EventTraversal.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +46,19 @@ TEST(Button, PressLeaveAndReleaseCases)
             { { motion(20, 20), true, 1 }, { press(20, 20), true, 2 }, { motion(100, 100, 1), true, 3 },
                 { motion(21, 21, 1), true, 2 }, { release(21, 21), true, 1 } },
             1 },
-        { "press without hover first", 0, { { press(20, 20), false, 0 } }, 0 },
+        // The pointer's arrival may have gone unseen (lost during a fade): the press still counts.
+        { "press and release without a motion first", 0, { { press(20, 20), true, 2 }, { release(20, 20), true, 1 } },
+            1 },
+        { "press outside an idle button", 0, { { press(100, 100), false, 0 } }, 0 },
         { "right button does not press", 1, { { press(20, 20, 3), false, 1 } }, 0 },
-        { "hover then leave", 0, { { motion(20, 20), true, 1 }, { motion(100, 100), true, 0 } }, 0 },
+        // Leaving lets the motion go on to whatever the pointer moved onto.
+        { "hover then leave", 0, { { motion(20, 20), true, 1 }, { motion(100, 100), false, 0 } }, 0 },
         { "motion inside while hovering", 1, { { motion(22, 22), false, 1 } }, 0 },
         { "release outside an idle button", 0, { { release(100, 100), false, 0 } }, 0 },
         { "release inside an idle button", 0, { { release(20, 20), true, 1 } }, 0 },
         { "release outside while pressed outside", 3, { { release(100, 100), true, 0 } }, 0 },
+        // A hover left over from a lost move: the release elsewhere belongs to what is there.
+        { "release outside a hovered button", 1, { { release(100, 100), false, 0 } }, 0 },
         { "disabled ignores motion", 4, { { motion(20, 20), false, 4 } }, 0 },
         { "disabled ignores press and release", 4, { { press(20, 20), false, 4 }, { release(20, 20), false, 4 } }, 0 },
     };
@@ -137,4 +146,35 @@ TEST(Button, DrawsTheTextureOfItsState)
     button.setState(2);
     button.render(canvas.painter);
     EXPECT_EQ(canvas.pixel(5, 5), 0xFFFF0000u);
+}
+
+TEST(Button, OneMoveFromOneButtonOntoAnotherHoversTheOneItLandsOn)
+{
+    // Two buttons side by side; the later one is asked first, as it is drawn on top. A move
+    // straight from it onto the earlier one must not end with the first keeping the motion.
+    Document document;
+    auto* panel = new Container;
+    panel->setAutoBounds(false, false, false, false);
+    panel->setRect(100, 100, 200, 40, Notify::Yes);
+    auto* left = new CountingButton;
+    left->setRect(0, 0, 90, 40, Notify::Yes);
+    auto* right = new CountingButton;
+    right->setRect(110, 0, 90, 40, Notify::Yes);
+    document.add(panel);
+    panel->add(left);
+    panel->add(right);
+
+    EventTraversal(motion(250, 120)).run(&document);
+    ASSERT_EQ(right->state(), static_cast<int>(ButtonState::Hover));
+    EventTraversal(motion(140, 120)).run(&document);
+    EXPECT_EQ(right->state(), static_cast<int>(ButtonState::Normal));
+    EXPECT_EQ(left->state(), static_cast<int>(ButtonState::Hover));
+
+    EventTraversal(press(140, 120)).run(&document);
+    EventTraversal(release(140, 120)).run(&document);
+    Canvas canvas(400, 200);
+    left->render(canvas.painter);
+    left->update(0.033f);
+    EXPECT_EQ(left->clicks, 1);
+    EXPECT_EQ(right->clicks, 0);
 }

@@ -208,12 +208,10 @@ TEST_F(SceneRendering, InputReachesTheFrontMostWidgetInParentCoordinates)
     EXPECT_EQ(back->state(), 0);
     EXPECT_TRUE(m_document->hasInvalidAreas());
 
-    // Away from the front button (local 15,15): it lets go first, so the one behind it
-    // stays as it was in this event and takes the next.
+    // Away from the front button (local 15,15) but still over the one behind it: the front
+    // one lets go and the same motion reaches the one behind.
     EventTraversal(motion(515, 115)).run(m_document.get());
     EXPECT_EQ(front->state(), 0);
-    EXPECT_EQ(back->state(), 0);
-    EventTraversal(motion(515, 115)).run(m_document.get());
     EXPECT_EQ(back->state(), 1);
 }
 

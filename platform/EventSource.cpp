@@ -20,7 +20,7 @@ namespace {
         SDL_Event queued[ReleaseLookAhead];
         const int count = SDL_PeepEvents(queued, ReleaseLookAhead, SDL_PEEKEVENT, SDL_EVENTMASK(SDL_KEYUP));
         for (int i = 0; i < count; ++i) {
-            if (queued[i].key.keysym.sym == key)
+            if (queued[i].type == SDL_KEYUP && queued[i].key.keysym.sym == key)
                 return true;
         }
         return false;

@@ -91,11 +91,13 @@ check() {
   if [ -z "$reference" ]; then
     # The first picture, once the board has faded in and been dealt, is the one to keep.
     local settled=""
-    for _ in $(seq 40); do
+    for _ in $(seq 120); do
       sleep 0.5
       import -window root "$shot" 2>/dev/null || fail "$tag: no screenshot"
       cut_picture "$shot" "$pw" "$ph" "$ox" "$oy" "$work/$tag-next.png"
-      if awk -v d="$(difference "$work/$tag-picture.png" "$work/$tag-next.png")" 'BEGIN{exit !(d < 0.01)}'; then
+      # The card table is never black: a black picture is the game still starting.
+      if awk -v d="$(difference "$work/$tag-picture.png" "$work/$tag-next.png")" \
+          -v m="$(convert "$work/$tag-next.png" -format '%[fx:mean]' info:)" 'BEGIN{exit !(d < 0.01 && m > 0.1)}'; then
         settled=yes
         break
       fi
@@ -132,7 +134,10 @@ run() {
     2) win_w=1280; win_h=960 ;;
   esac
   rm -rf "$work/xdg"
+  # In a sanitized build the leak checker's slow unwinding deadlocks in the code that the
+  # default path's software renderer compiles at run time; this check reads no leak report.
   env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg" \
+    LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=1" \
     "$game" --level 1 --scale "$scale" --windowed "$@" >"$work/game-$name.log" 2>&1 &
   game_pid=$!
   reference=""

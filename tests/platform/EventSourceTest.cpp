@@ -86,6 +86,24 @@ TEST_F(EventSourceTest, AQuickTapKeepsItsPressWhenTheReleaseIsQueued)
     EXPECT_EQ(takeAll(), (Words { "down 292", "-", "up 292" }));
 }
 
+TEST_F(EventSourceTest, TheReleaseIsFoundBehindOtherEvents)
+{
+    // A pointer moved across the window during a slow frame queues many events.
+    push(SDL_KEYDOWN, SDLK_F11);
+    constexpr int Others = 80;
+    for (int i = 0; i < Others; ++i) {
+        SDL_Event other;
+        std::memset(&other, 0, sizeof other);
+        other.type = SDL_USEREVENT;
+        ASSERT_EQ(SDL_PushEvent(&other), 0);
+    }
+    push(SDL_KEYUP, SDLK_F11);
+    const Words words = takeAll();
+    ASSERT_EQ(words.size(), size_t { Others + 2 });
+    EXPECT_EQ(words.front(), "down 292");
+    EXPECT_EQ(words.back(), "up 292");
+}
+
 TEST_F(EventSourceTest, AHeldKeyRepeats)
 {
     int count = 0;

@@ -303,10 +303,13 @@ void Shell::handleEvent(const ShellEvent& event)
 
 void Shell::handleInput(const InputEvent& input)
 {
-    if (isFullScreenToggle(input)) {
+    // A full-screen key's presses are the shell's own, the repeats of a held key included.
+    if (m_fullScreenKeys.toggles(input)) {
         toggleFullScreen();
         return;
     }
+    if (isFullScreenToggle(input))
+        return;
     if (input.kind == InputPointerDown && runPointerShortcut(input))
         return;
     m_application->dispatchInput(input);

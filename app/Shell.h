@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/InputScript.h"
+#include "platform/FullScreenKeys.h"
 #include "platform/ShellEvent.h"
 #include "platform/VideoScreen.h"
 
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<Application> m_application;
     FrameClock m_clock;
     InputScript m_script;
+    FullScreenKeys m_fullScreenKeys;
     long m_framesRun { 0 };
     uint32_t m_deadline { 0 };
     bool m_fullScreen { false };

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,25 @@ namespace {
 
 // SDL's timer, video and joystick parts, as the game has always started them.
 constexpr Uint32 SubsystemFlags = SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;
+
+// Far below a pixel at any window size, far above the error of a decimal factor.
+constexpr double ScaleNudge = 1e-6;
+
+// The window side SDL makes of `side` canvas pixels with the setting's factor.
+int scaledWindowSide(const char* setting, int side)
+{
+    // SDL reads the setting as a single-precision factor, multiplies and cuts off the fraction.
+    const float factor = static_cast<float>(std::atof(setting));
+    return static_cast<int>(factor * static_cast<float>(side));
+}
+
+// The window side the factor means: the whole pixels of `side` times the factor.
+int meantWindowSide(double windowScale, int side)
+{
+    // The tolerance absorbs the error of the decimal factor in double precision: 1.17 times
+    // 800 is meant as 936.
+    return static_cast<int>(std::floor(windowScale * side + ScaleNudge));
+}
 
 Uint32 modeFlags(ScreenMode mode)
 {
@@ -43,9 +63,20 @@ void VideoScreen::prepareEnvironment(VideoPath path, std::optional<double> windo
 void VideoScreen::setWindowScale(double windowScale)
 {
     // SDL reads the factor at every mode set, so a change before the first one is in time.
+    setenv("SDL12COMPAT_WINDOW_SCALING", windowScaleSetting(windowScale).c_str(), 1);
+}
+
+std::string VideoScreen::windowScaleSetting(double windowScale)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%g", windowScale);
-    setenv("SDL12COMPAT_WINDOW_SCALING", text, 1);
+    if (scaledWindowSide(text, CanvasWidth) == meantWindowSide(windowScale, CanvasWidth)
+        && scaledWindowSide(text, CanvasHeight) == meantWindowSide(windowScale, CanvasHeight))
+        return text;
+    // A millionth more brings the single-precision product over the whole pixel it was
+    // meant to be, and is far too little to reach the next one.
+    std::snprintf(text, sizeof text, "%.6f", windowScale + ScaleNudge);
+    return text;
 }
 
 bool VideoScreen::start(std::string& error)

@@ -38,6 +38,10 @@ public:
     static void prepareEnvironment(VideoPath path, std::optional<double> windowScale);
     // Changes the window's enlargement for the mode sets that follow.
     static void setWindowScale(double windowScale);
+    // The text SDL is given for an enlargement. SDL cuts the scaled window size down to
+    // whole pixels in single precision, where 1.17 falls short of 936 by 800 x 1.17; the
+    // text is chosen so that the window gets the size the factor means.
+    static std::string windowScaleSetting(double windowScale);
 
     // Starts SDL's timer, video and joystick parts; false with SDL's error text on failure.
     bool start(std::string& error);

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 using namespace quillory;
 
@@ -125,4 +126,34 @@ TEST(VideoScreen, SwitchingTheModeKeepsThePicture)
     EXPECT_EQ(video.screen().surface(), nullptr);
     video.stop();
     EXPECT_FALSE(video.isStarted());
+}
+
+TEST(VideoScreen, TheWindowScaleGivesTheWindowTheSizeItMeans)
+{
+    // What SDL makes of the setting: a single-precision factor times the canvas side, the
+    // fraction cut off.
+    auto sdlSide = [](const std::string& setting, int side) {
+        return static_cast<int>(static_cast<float>(std::atof(setting.c_str())) * static_cast<float>(side));
+    };
+    struct Case {
+        double scale;
+        int width, height;
+    };
+    std::vector<Case> cases = {
+        { 1.17, 936, 702 }, // 1.17 in single precision times 800 is 935.99997
+        { 1.6, 1280, 960 },
+        { 2.5, 2000, 1500 },
+        { 1.333, 1066, 799 }, // a factor that means fractions keeps their whole pixels
+        { 1.0, 800, 600 },
+    };
+    // Every factor the fitting to the screen can give (two decimals) means whole pixels.
+    for (int hundredths = 100; hundredths <= 400; ++hundredths)
+        cases.push_back({ hundredths / 100.0, hundredths * 8, hundredths * 6 });
+    for (const Case& c : cases) {
+        const std::string setting = VideoScreen::windowScaleSetting(c.scale);
+        EXPECT_EQ(sdlSide(setting, VideoScreen::CanvasWidth), c.width) << c.scale << " as " << setting;
+        EXPECT_EQ(sdlSide(setting, VideoScreen::CanvasHeight), c.height) << c.scale << " as " << setting;
+    }
+    // A factor that needs no help is written as the user would write it.
+    EXPECT_EQ(VideoScreen::windowScaleSetting(2.5), "2.5");
 }

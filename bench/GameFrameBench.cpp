@@ -5,11 +5,10 @@
 // Application::update (update pass, game hooks, fades, invalidation and render passes)
 // onto a screen laid out as SDL's X11 and dummy screens are (red at 0x00FF0000, no alpha).
 //
-// A sequence runs the same frames in every iteration (the frames advance exactly 33 ms),
-// so frame n of one run is frame n of the next. The counter "worst_ms" is the slowest
-// frame of the sequence, each frame taken at its fastest over the iterations, which keeps
-// a busy machine's stray delays out of it; "mean_ms" is the mean frame and "frames" the
-// length of the sequence.
+// Each iteration runs the whole sequence once, its frames timed one by one. The counter
+// "worst_ms" is the slowest frame of an iteration, the median over the iterations, which
+// keeps a busy machine's stray delay in one run out of it; "mean_ms" is the mean frame and
+// "frames" the length of the sequence.
 //
 // The pack is QUILLORY_PACK when set, else the Resources.dll of the build folder.
 
@@ -40,7 +39,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +50,7 @@ namespace {
 constexpr float FrameSeconds = 0.033f;
 constexpr int CommandOpenCardMenu = 154;
 constexpr int CommandResumeBoard = 228;
+constexpr int CommandCloseLevelCompleted = 153;
 
 InputEvent pointerEvent(int32_t kind, int x, int y, uint8_t code)
 {
@@ -138,39 +137,43 @@ private:
     Surface m_screen { SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 32, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0) };
 };
 
-// The fastest time of each frame over the iterations, and the mean of all.
+// The slowest frame of each iteration, and the mean of all frames.
 class FrameRecord {
 public:
     void add(const std::vector<double>& times)
     {
-        if (m_fastest.size() < times.size())
-            m_fastest.resize(times.size(), std::numeric_limits<double>::max());
-        for (size_t i = 0; i < times.size(); ++i) {
-            m_fastest[i] = std::min(m_fastest[i], times[i]);
-            m_sum += times[i];
+        double slowest = 0.0;
+        for (double t : times) {
+            slowest = std::max(slowest, t);
+            m_sum += t;
         }
+        m_slowest.push_back(slowest);
         m_count += times.size();
+        if (std::getenv("QUILLORY_BENCH_FRAMES"))
+            list(times);
     }
 
     void report(benchmark::State& state) const
     {
-        double worst = 0.0;
-        for (double t : m_fastest)
-            worst = std::max(worst, t);
-        state.counters["worst_ms"] = worst;
+        std::vector<double> slowest = m_slowest;
+        std::sort(slowest.begin(), slowest.end());
+        state.counters["worst_ms"] = slowest.empty() ? 0.0 : slowest[slowest.size() / 2];
         state.counters["mean_ms"] = m_count ? m_sum / double(m_count) : 0.0;
-        state.counters["frames"] = double(m_fastest.size());
-        // QUILLORY_BENCH_FRAMES=1 lists every frame's fastest time, to find the slow ones.
-        if (std::getenv("QUILLORY_BENCH_FRAMES")) {
-            std::fprintf(stderr, "frames:");
-            for (size_t i = 0; i < m_fastest.size(); ++i)
-                std::fprintf(stderr, " %zu:%.2f", i, m_fastest[i]);
-            std::fprintf(stderr, "\n");
-        }
+        state.counters["frames"] = slowest.empty() ? 0.0 : double(m_count) / double(slowest.size());
     }
 
 private:
-    std::vector<double> m_fastest;
+    // QUILLORY_BENCH_FRAMES=1 lists the time of every frame of every iteration, to find
+    // the slow ones.
+    static void list(const std::vector<double>& times)
+    {
+        std::fprintf(stderr, "frames:");
+        for (size_t i = 0; i < times.size(); ++i)
+            std::fprintf(stderr, " %zu:%.2f", i, times[i]);
+        std::fprintf(stderr, "\n");
+    }
+
+    std::vector<double> m_slowest;
     double m_sum { 0.0 };
     size_t m_count { 0 };
 };
@@ -288,7 +291,7 @@ void BM_GameOpeningFrames(benchmark::State& state)
     state.SetLabel(cardsMoving ? "gather and spread, level 63" : "whole opening, level 63");
     record.report(state);
 }
-BENCHMARK(BM_GameOpeningFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GameOpeningFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Three pairs pressed and flown into the undo box, each to its landing.
 void BM_GamePlayFrames(benchmark::State& state)
@@ -302,7 +305,7 @@ void BM_GamePlayFrames(benchmark::State& state)
         return true;
     });
 }
-BENCHMARK(BM_GamePlayFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GamePlayFrames)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_GameShuffleFrames(benchmark::State& state)
 {
@@ -316,7 +319,7 @@ void BM_GameShuffleFrames(benchmark::State& state)
             && run.framesUntil([&] { return boardSettled(run.app()); }, 600);
     });
 }
-BENCHMARK(BM_GameShuffleFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GameShuffleFrames)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // A pair played (not timed), then taken back with the undo button.
 void BM_GameUndoFrames(benchmark::State& state)
@@ -332,7 +335,7 @@ void BM_GameUndoFrames(benchmark::State& state)
             && run.framesUntil([&] { return boardSettled(run.app()); }, 300);
     });
 }
-BENCHMARK(BM_GameUndoFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GameUndoFrames)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The card menu comes up over the darkening board and goes away again.
 void BM_GameDialogDarkeningFrames(benchmark::State& state)
@@ -348,7 +351,7 @@ void BM_GameDialogDarkeningFrames(benchmark::State& state)
         return app.transition().running() && run.framesUntil([&] { return !app.transition().running(); }, 200);
     });
 }
-BENCHMARK(BM_GameDialogDarkeningFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GameDialogDarkeningFrames)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Level 1 played to its last pair along the solver's clearing line (not timed), then the
 // last pair and everything up to the level completed dialog standing on the screen.
@@ -363,6 +366,9 @@ void BM_GameLevelEndFrames(benchmark::State& state)
             return false;
         LevelSolver::Result solution = LevelSolver(model, 400'000, LevelSolver::Goal::ClearBoardAndPile).solve();
         if (!solution.cleared || solution.moves.empty())
+            return false;
+        LevelCompletedDialog* shown = app.elements().levelCompletedDialog;
+        if (!shown || !shown->content() || shown->content()->hasFlags(FlagRender))
             return false;
         const std::vector<Card*> cards = board->allCards();
         using Kind = LevelSolver::SolutionMove::Kind;
@@ -388,11 +394,16 @@ void BM_GameLevelEndFrames(benchmark::State& state)
                 return false;
         }
         LevelCompletedDialog* dialog = app.elements().levelCompletedDialog;
-        return dialog && dialog->content()
-            && run.framesUntil([&] { return dialog->content()->hasFlags(FlagRender) && !app.transition().running(); }, 900);
+        if (!dialog || !dialog->content()
+            || !run.framesUntil([&] { return dialog->content()->hasFlags(FlagRender) && !app.transition().running(); }, 900))
+            return false;
+        // The dialog's button, as the player leaves it, so that the next run starts clear.
+        run.recording = false;
+        app.executeCommand(CommandCloseLevelCompleted);
+        return run.framesUntil([&] { return !dialog->content()->hasFlags(FlagRender) && !app.transition().running(); }, 900);
     });
 }
-BENCHMARK(BM_GameLevelEndFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GameLevelEndFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The first eye spy stage opened from the map: its fade in, then the objects of the page
 // pressed one after another at their middles, each given time to fly off.
@@ -439,6 +450,6 @@ void BM_GameEyeSpyFrames(benchmark::State& state)
     state.SetLabel("eye spy stage 3");
     record.report(state);
 }
-BENCHMARK(BM_GameEyeSpyFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GameEyeSpyFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }

@@ -146,16 +146,28 @@ void Card::setRotation(float degrees)
 
 void Card::setValue(int value)
 {
+    const bool unseen = valueUnseen();
     m_value = value;
     markRecompose();
-    invalidateSelf();
+    if (!unseen)
+        invalidateSelf();
 }
 
 void Card::setSuit(int suit)
 {
+    const bool unseen = valueUnseen();
     m_suit = suit;
     markRecompose();
-    invalidateSelf();
+    if (!unseen)
+        invalidateSelf();
+}
+
+bool Card::valueUnseen() const
+{
+    // A playing card lying face down shows its design's back, whatever its value and suit
+    // (composed or shared, the picture is the same): the dealer handing out the values of a
+    // whole board so redraws nothing.
+    return showsSharedBack();
 }
 
 void Card::setCategory(CardCategory category)

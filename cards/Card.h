@@ -90,6 +90,8 @@ private:
     // Whether the picture is a face-down playing card's back, the same for every card
     // of the set at this rotation and so shared through the card set.
     bool showsSharedBack() const;
+    // True while the card's picture does not show its value and suit.
+    bool valueUnseen() const;
     // Steps that follow the picture: the card's size follows it, and its alpha is set.
     void finishCompose();
     // Sets the picture's per-surface alpha from the card's alpha, copying a shared

@@ -2,6 +2,7 @@
 
 #include "platform/AlphaBlitter.h"
 #include "platform/ArrayGrowth.h"
+#include "platform/BoxFill.h"
 #include "platform/Font.h"
 #include "platform/Surface.h"
 
@@ -172,6 +173,10 @@ void Painter::drawBox(const Rect& rect, BoxStyle style)
         return;
     int64_t left = int64_t(rect.x) + m_origin.x;
     int64_t top = int64_t(rect.y) + m_origin.y;
+    if (style == BoxStyle::Filled
+        && fillBlendedBox(target, corner(left), corner(top), corner(left + rect.w - 1), corner(top + rect.h - 1),
+            channel(m_red), channel(m_green), channel(m_blue), channel(m_alpha)))
+        return;
     auto draw = style == BoxStyle::Outline ? rectangleRGBA : boxRGBA;
     draw(target, corner(left), corner(top), corner(left + rect.w - 1), corner(top + rect.h - 1),
         channel(m_red), channel(m_green), channel(m_blue), channel(m_alpha));

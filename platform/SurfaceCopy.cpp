@@ -90,6 +90,50 @@ namespace {
         }
     }
 
+    // The screen, which has no alpha channel, copied into a canvas of the game's own
+    // order with red and blue swapped, four pixels at a time: SDL's converting blit gives
+    // the same bytes (the colours, and the source's per-surface alpha as the target's
+    // alpha, or 0 in a target without alpha) one channel at a time. False for any other
+    // pair of surfaces.
+    bool copyOpaqueReordered(SDL_Surface* from, SDL_Surface* to)
+    {
+        if (from == to || from->w != to->w || from->h != to->h || from->format->Amask != 0
+            || (from->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) != 0)
+            return false;
+        const ColourShifts in = shiftsOf(from->format);
+        const ColourShifts out = shiftsOf(to->format);
+        if (!in.valid() || !out.valid() || in.green != out.green || in.red != out.blue || in.blue != out.red
+            || in.red + in.blue != 16)
+            return false;
+        if (to->format->Amask && shiftOf(to->format->Amask) < 0)
+            return false;
+        const uint32_t colours = to->format->Rmask | to->format->Gmask | to->format->Bmask;
+        const uint32_t alpha = to->format->Amask ? uint32_t(from->format->alpha) << to->format->Ashift : 0u;
+        PixelAccess fromAccess(from);
+        PixelAccess toAccess(to);
+        if (!fromAccess.ready() || !toAccess.ready())
+            return true;
+        for (int y = 0; y < from->h; ++y) {
+            const auto* sourceRow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(from->pixels) + y * from->pitch);
+            auto* targetRow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(to->pixels) + y * to->pitch);
+            int x = 0;
+#ifdef __SSE2__
+            const __m128i lowBytes = _mm_set1_epi32(0xFF);
+            const __m128i keep = _mm_set1_epi32(static_cast<int32_t>(colours & 0xFF00FF00u));
+            const __m128i alphaBits = _mm_set1_epi32(static_cast<int32_t>(alpha));
+            for (; x + 4 <= from->w; x += 4) {
+                const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sourceRow + x));
+                const __m128i swapped = _mm_or_si128(_mm_and_si128(p, keep),
+                    _mm_or_si128(_mm_slli_epi32(_mm_and_si128(p, lowBytes), 16), _mm_and_si128(_mm_srli_epi32(p, 16), lowBytes)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(targetRow + x), _mm_or_si128(swapped, alphaBits));
+            }
+#endif
+            for (; x < from->w; ++x)
+                targetRow[x] = (swappedRedBlue(sourceRow[x]) & colours) | alpha;
+        }
+        return true;
+    }
+
     void darkenRows(SDL_Surface* from, SDL_Surface* to, uint32_t alpha, bool swapRedBlue, uint32_t opaque)
     {
         const int width = from->w;
@@ -103,6 +147,46 @@ namespace {
         }
     }
 
+    // The first and the last pixel of a row whose alpha is not 0, or -1; most of an element
+    // image is clear, so the rows are passed over four pixels at a time.
+    int firstCovered(const uint32_t* row, int width, uint32_t alphaMask)
+    {
+        int x = 0;
+#ifdef __SSE2__
+        const __m128i mask = _mm_set1_epi32(static_cast<int32_t>(alphaMask));
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 4 <= width; x += 4) {
+            const __m128i alpha = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), mask);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) != 0xFFFF)
+                break;
+        }
+#endif
+        for (; x < width; ++x) {
+            if (row[x] & alphaMask)
+                return x;
+        }
+        return -1;
+    }
+
+    int lastCovered(const uint32_t* row, int width, uint32_t alphaMask)
+    {
+        int x = width;
+#ifdef __SSE2__
+        const __m128i mask = _mm_set1_epi32(static_cast<int32_t>(alphaMask));
+        const __m128i zero = _mm_setzero_si128();
+        for (; x - 4 >= 0; x -= 4) {
+            const __m128i alpha = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x - 4)), mask);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) != 0xFFFF)
+                break;
+        }
+#endif
+        for (--x; x >= 0; --x) {
+            if (row[x] & alphaMask)
+                return x;
+        }
+        return -1;
+    }
+
 }
 
 void copyWholeSurface(const Surface& source, Surface& target)
@@ -110,6 +194,8 @@ void copyWholeSurface(const Surface& source, Surface& target)
     if (!source.surface() || !target.surface())
         return;
     SDL_SetClipRect(target.surface(), nullptr);
+    if (copyOpaqueReordered(source.surface(), target.surface()))
+        return;
     AlphaBlitter::blit(source.surface(), nullptr, target.surface(), nullptr);
 }
 
@@ -185,23 +271,17 @@ Rect coveredBounds(const Surface& surface)
     PixelAccess access(s);
     if (!access.ready())
         return {};
+    const uint32_t alphaMask = s->format->Amask;
     int left = s->w;
     int right = -1;
     int top = s->h;
     int bottom = -1;
     for (int y = 0; y < s->h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < s->w; ++x) {
-            if ((row[x] >> alphaShift) & 0xFF) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-        }
+        const int first = firstCovered(row, s->w, alphaMask);
         if (first < 0)
             continue;
+        const int last = lastCovered(row, s->w, alphaMask);
         left = std::min(left, first);
         right = std::max(right, last);
         top = std::min(top, y);

@@ -76,6 +76,11 @@ namespace {
                 return i + ((first & 1u) ? 0 : 1);
             return i + 2 + ((second & 1u) ? 0 : 1);
         }
+        // The rest goes to plain code, which the compiler calls as a tail jump without
+        // clearing the upper halves of the vector registers; left dirty, they slow every
+        // SSE instruction that runs after it (the blits of the whole frame) several times
+        // over, so they are cleared here.
+        _mm256_zeroupper();
         return firstMayMergeScalar(rects, i, count, n);
     }
 

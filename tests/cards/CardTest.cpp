@@ -2,6 +2,7 @@
 #include "cards/WorldBounds.h"
 
 #include "xui/Finder.h"
+#include "xui/Frame.h"
 #include "xui/FramePasses.h"
 #include "xui/XuiLoader.h"
 
@@ -630,6 +631,59 @@ TEST(CardComposition, CrowdedLayoutRendersTheSameCanvas)
     document.invalidateAll();
     runRenderPass(document, canvas);
     EXPECT_EQ(fingerprint(canvas), 0x7bb769cd2ed4f2f5ull) << std::hex << fingerprint(canvas);
+}
+
+// Dealing a value to a card that lies face down changes nothing on the screen, so nothing
+// is redrawn; a card whose face shows takes its new value at once. Either way the board
+// drawn afresh shows what the cards now are.
+TEST(CardComposition, NewValuesRedrawOnlyTheCardsThatShowThem)
+{
+    struct Case {
+        const char* what;
+        CardCategory category;
+        Orientation orientation;
+        float angle;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        { "face down", CardCategory::Random, Orientation::FaceDown, 0.0f, false },
+        { "face down, turned", CardCategory::Random, Orientation::FaceDown, 33.0f, false },
+        { "fixed, face down", CardCategory::Fixed, Orientation::FaceDown, 0.0f, false },
+        { "face up", CardCategory::Random, Orientation::FaceUp, 0.0f, true },
+        { "joker", CardCategory::Joker, Orientation::FaceUp, 0.0f, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NoisyDesign design;
+        Document document;
+        // An opaque table under the board, so that every redraw starts from it.
+        auto* table = new Frame;
+        table->setRect(0, 0, 800, 600, Notify::No);
+        document.add(table);
+        auto* board = new CardBoard;
+        board->setAutoBounds(false, false, false, false);
+        board->setRect(0, 0, 800, 600, Notify::No);
+        document.add(board);
+        Card* card = makeCard(&design.set, 200, 150, c.category, 3, Suit::Clubs, c.orientation, c.angle).release();
+        board->add(card);
+        Surface canvas { Surface::createCanvas(800, 600) };
+        document.invalidateAll();
+        runRenderPass(document, canvas);
+        const uint64_t before = fingerprint(canvas);
+        ASSERT_FALSE(document.hasInvalidAreas());
+
+        card->setValue(11);
+        card->setSuit(Suit::Hearts);
+        EXPECT_EQ(document.hasInvalidAreas(), c.redrawn);
+        runRenderPass(document, canvas);
+        const uint64_t drawn = fingerprint(canvas);
+        document.invalidateAll();
+        runRenderPass(document, canvas);
+        EXPECT_EQ(fingerprint(canvas), drawn) << "the screen does not show what the card is";
+        if (!c.redrawn) {
+            EXPECT_EQ(drawn, before);
+        }
+    }
 }
 
 }

@@ -5,6 +5,9 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace quillory;
 
 namespace {
@@ -70,6 +73,74 @@ TEST(SurfaceCopy, CoveredBoundsOfTheVisiblePixels)
     SDL_Rect c { 45, 38, 1, 1 };
     SDL_FillRect(surface.surface(), &c, SDL_MapRGBA(surface.surface()->format, 255, 255, 255, 0));
     EXPECT_EQ(coveredBounds(surface), (Rect { 3, 5, 27, 26 }));
+}
+
+// Single covered pixels and pairs in every place the row scan treats apart: the first and
+// last columns, the edges of the groups of four, the tail of an odd width, one row only.
+TEST(SurfaceCopy, CoveredBoundsFindTheOuterPixelsWhereverTheyLie)
+{
+    struct Case {
+        std::vector<std::pair<int, int>> covered;
+        Rect bounds;
+    };
+    constexpr int W = 259;
+    constexpr int H = 7;
+    const Case cases[] = {
+        { { { 0, 0 } }, { 0, 0, 1, 1 } },
+        { { { W - 1, H - 1 } }, { W - 1, H - 1, 1, 1 } },
+        { { { 3, 2 }, { 4, 2 } }, { 3, 2, 2, 1 } },
+        { { { 255, 1 }, { 256, 5 } }, { 255, 1, 2, 5 } },
+        { { { 257, 3 }, { 2, 3 } }, { 2, 3, 256, 1 } },
+        { { { 128, 0 }, { 7, 6 }, { 200, 4 } }, { 7, 0, 194, 7 } },
+        { { { 0, 3 }, { W - 1, 3 } }, { 0, 3, W, 1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "expected " << c.bounds.x << "," << c.bounds.y << " " << c.bounds.w << "x"
+                                        << c.bounds.h);
+        Surface surface(Surface::createCanvas(W, H));
+        clearWholeSurface(surface);
+        // Colour without alpha around every pixel does not count.
+        SDL_FillRect(surface.surface(), nullptr, SDL_MapRGBA(surface.surface()->format, 255, 255, 255, 0));
+        for (auto [x, y] : c.covered) {
+            SDL_Rect pixel { Sint16(x), Sint16(y), 1, 1 };
+            SDL_FillRect(surface.surface(), &pixel, SDL_MapRGBA(surface.surface()->format, 0, 0, 0, 1));
+        }
+        EXPECT_EQ(coveredBounds(surface), c.bounds);
+    }
+}
+
+// The screen has no alpha channel; copied into a canvas of another order it must come out
+// as SDL's own converting blit leaves it, the target's alpha (or spare byte) included.
+TEST(SurfaceCopy, WholeCopyOfTheScreenMatchesSdlsBlit)
+{
+    struct Target {
+        const char* what;
+        uint32_t red, green, blue, alpha;
+    };
+    const Target targets[] = { { "game", 0xFFu, 0xFF00u, 0xFF0000u, 0xFF000000u }, { "no alpha", 0xFFu, 0xFF00u, 0xFF0000u, 0 } };
+    for (const Target& t : targets) {
+        for (int surfaceAlpha : { 255, 128 }) {
+            SCOPED_TRACE(testing::Message() << t.what << ", per-surface alpha " << surfaceAlpha);
+            Surface screen(SDL_CreateRGBSurface(SDL_SWSURFACE, Width, 5, 32, 0xFF0000u, 0xFF00u, 0xFFu, 0));
+            for (int y = 0; y < 5; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(screen.surface()->pixels) + y * screen.surface()->pitch);
+                // The spare byte holds rubbish too, which must not show through.
+                for (int x = 0; x < Width; ++x)
+                    row[x] = uint32_t(x * 2654435761u + uint32_t(y) * 40503u);
+            }
+            SDL_SetAlpha(screen.surface(), 0, Uint8(surfaceAlpha));
+            Surface ours(SDL_CreateRGBSurface(SDL_SWSURFACE, Width, 5, 32, t.red, t.green, t.blue, t.alpha));
+            Surface theirs(SDL_CreateRGBSurface(SDL_SWSURFACE, Width, 5, 32, t.red, t.green, t.blue, t.alpha));
+            copyWholeSurface(screen, ours);
+            SDL_UpperBlit(screen.surface(), nullptr, theirs.surface(), nullptr);
+            for (int y = 0; y < 5; ++y) {
+                const auto* a = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(ours.surface()->pixels) + y * ours.surface()->pitch);
+                const auto* b = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(theirs.surface()->pixels) + y * theirs.surface()->pitch);
+                for (int x = 0; x < Width; ++x)
+                    ASSERT_EQ(a[x], b[x]) << x << ", " << y;
+            }
+        }
+    }
 }
 
 }

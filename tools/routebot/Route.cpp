@@ -1,0 +1,455 @@
+#include "Route.h"
+
+#include "CardLevelPlayer.h"
+#include "EyeSpyPlayer.h"
+#include "ScreenReader.h"
+#include "adventure/EnterButton.h"
+#include "adventure/Map.h"
+#include "adventure/MapMainMenuButton.h"
+#include "player/PlayerProfile.h"
+#include "xui/Clock.h"
+#include "xui/EditBox.h"
+#include "xui/Label.h"
+#include "xui/ListBox.h"
+
+#include <cmath>
+
+namespace quillory::routebot {
+
+namespace {
+
+constexpr const char* FirstPlayer = "Ann";
+constexpr const char* SecondPlayer = "Bo";
+constexpr int NameDialog = 1;
+constexpr int PlayerListDialog = 2;
+constexpr int DeletePlayerDialog = 3;
+constexpr int EndOfGameDialog = 36;
+constexpr int NewGameDialog = 37;
+
+std::string groupedNumber(long value)
+{
+    std::string digits = std::to_string(value);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
+}
+
+Route::Route(const std::string& pack, const std::string& dataHome, const RoutePlan& plan, std::FILE* log)
+    : m_plan(plan)
+    , m_session(pack, dataHome)
+    , m_files(dataHome)
+    , m_log(log)
+{
+    m_player.name = FirstPlayer;
+}
+
+void Route::run()
+{
+    startAndReachMainMenu();
+    if (m_files.exists(m_files.rosterPath()))
+        m_session.fail("a first start on an empty save folder wrote a player list");
+    // No player yet: Play asks for a name first.
+    createPlayer(FirstPlayer);
+    checkRoster({ { FirstPlayer, true } }, "after the first player was made");
+    checkProfile(m_player, "after the first player was made");
+    pressMainMenuPlay(Map);
+
+    for (int stage = 0; stage <= m_plan.lastStage; ++stage) {
+        m_session.setStage(stage);
+        if (stage == m_plan.quitOnMap) {
+            quitAndComeBack("on the map", -1.0f);
+            pressMainMenuPlay(Map);
+        }
+        if (stage == m_plan.secondPlayer)
+            secondPlayerVisit();
+        const long before = m_session.totalFrames();
+        playStage(stage);
+        logStage(stage, isEyeSpyStage(stage) ? "eye spy" : "card level " + std::to_string(cardLevelOfStage(stage)),
+            m_session.totalFrames() - before);
+    }
+    if (m_plan.lastStage == 74) {
+        homecoming();
+        newGame();
+    }
+}
+
+void Route::logStage(int stage, const std::string& what, long frames)
+{
+    std::fprintf(m_log, "stage %2d  %-14s %6ld frames  score %s\n", stage, what.c_str(), frames,
+        groupedNumber(m_player.score).c_str());
+    std::fflush(m_log);
+}
+
+void Route::startAndReachMainMenu()
+{
+    m_session.startGame();
+    waitForMainMenu();
+}
+
+void Route::waitForMainMenu()
+{
+    Application& app = m_session.app();
+    m_session.waitFor([&] { return app.currentMode == MainMenu && !app.transition().running(); },
+        "the main menu did not come up", 1500);
+}
+
+void Route::pressMainMenuPlay(AppMode expected)
+{
+    Application& app = m_session.app();
+    auto* play = screen::pressableOf<EnterButton>(app.elements().mainMenu);
+    m_session.waitFor([&] {
+        play = app.transition().running() ? nullptr : screen::pressableOf<EnterButton>(app.elements().mainMenu);
+        return play != nullptr;
+    }, "the main menu's play button cannot be pressed");
+    m_session.clickWidget(*play, "pressing the main menu's play button");
+    if (expected == Map) {
+        m_session.waitFor([&] { return app.currentMode == Map && !app.transition().running(); },
+            "the main menu's play button did not lead to the map");
+        if (app.stage() != m_session.stage())
+            m_session.fail("the map opened at stage " + std::to_string(app.stage()));
+    }
+}
+
+void Route::typeIntoNameBox(const std::string& name)
+{
+    Application& app = m_session.app();
+    EditBox* box = app.elements().playerNameBox;
+    if (!box)
+        m_session.fail("the new player dialog has no name box");
+    m_session.waitForQuiet("typing a name");
+    // The box takes keys once it has been clicked, as a player would click it first.
+    m_session.clickWidget(*box, "clicking the name box");
+    m_session.run().typeText(name);
+    if (box->text() != name)
+        m_session.fail("the name box reads \"" + box->text() + "\" after typing \"" + name + "\"");
+    m_session.run().pressReturn();
+}
+
+void Route::createPlayer(const std::string& name)
+{
+    Application& app = m_session.app();
+    pressMainMenuPlay(MainMenu);
+    m_session.waitFor([&] { return screen::dialogOpen(app, NameDialog) && !app.transition().running(); },
+        "the main menu's play button did not ask for a name");
+    typeIntoNameBox(name);
+    m_session.waitFor([&] {
+        return !screen::dialogOpen(app, NameDialog) && !app.transition().running() && app.players().profile()
+            && app.players().profile()->username() == name;
+    }, "Return in the name box did not make the player " + name);
+}
+
+void Route::openPlayerList()
+{
+    Application& app = m_session.app();
+    m_session.pressCommand(6, [&] { return screen::dialogOpen(app, PlayerListDialog) && !app.transition().running(); },
+        "opening the player list from the main menu");
+}
+
+void Route::clickPlayerRow(int row)
+{
+    Application& app = m_session.app();
+    ListBox* list = app.elements().playerList;
+    if (!list || row >= list->count())
+        m_session.fail("the player list has no row " + std::to_string(row));
+    const Rect at = screen::worldRect(*list);
+    const int x = at.x + at.w / 2;
+    const int y = at.y + ListBox::RowHeight * row - list->scrollOffset() + ListBox::RowHeight / 2;
+    m_session.waitForQuiet("choosing a player");
+    m_session.run().click(x, y);
+    if (list->current() != row)
+        m_session.fail("a click on row " + std::to_string(row) + " of the player list chose row " + std::to_string(list->current()));
+}
+
+void Route::goToMainMenuFromMap()
+{
+    Application& app = m_session.app();
+    auto* button = screen::pressableOf<MapMainMenuButton>(app.elements().map);
+    m_session.waitFor([&] {
+        button = app.transition().running() ? nullptr : screen::pressableOf<MapMainMenuButton>(app.elements().map);
+        return button != nullptr;
+    }, "the map's main menu button cannot be pressed");
+    m_session.clickWidget(*button, "pressing the map's main menu button");
+    waitForMainMenu();
+}
+
+void Route::playStage(int stage)
+{
+    if (isEyeSpyStage(stage))
+        playEyeSpyStage(stage);
+    else
+        playCardStage(stage);
+}
+
+void Route::playCardStage(int stage)
+{
+    CardLevelPlayer player(m_session);
+    player.enterFromMap(expectedDialog(stage));
+    m_player.firstTimeMap = false;
+    m_player.firstTimeCardBoard = false;
+    player.solve();
+    if (stage == m_plan.quitInCardLevel) {
+        player.playMoves(player.moveCount() / 2);
+        const Clock* clock = m_session.app().elements().clock;
+        const float seconds = clock ? clock->seconds() : 0.0f;
+        quitAndComeBack("in a card level half played", seconds);
+        pressMainMenuPlay(Map);
+        player.enterFromMap(expectedDialog(stage));
+        player.solve();
+    }
+    const CardLevelResult result = player.finish();
+    m_player.cardLevelDone(cardLevelOfStage(stage), result.score, result.seconds);
+    m_player.stage = stage + 1;
+    checkFiles("after stage " + std::to_string(stage));
+}
+
+int Route::expectedDialog(int stage) const
+{
+    // The first board of a new player, then the tutorials of the keys and locks, the
+    // magnets and the jokers, which come at every visit of their stages.
+    if (stage == 0 && m_player.firstTimeCardBoard)
+        return 14;
+    if (stage == 4)
+        return 31;
+    if (stage == 6)
+        return 29;
+    if (stage == 10)
+        return 30;
+    return CardLevelPlayer::NoDialog;
+}
+
+void Route::playEyeSpyStage(int stage)
+{
+    EyeSpyPlayer player(m_session);
+    player.enterFromMap(m_player.firstTimeEyeSpy);
+    m_player.firstTimeEyeSpy = false;
+    if (stage == m_plan.quitInEyeSpy) {
+        const std::vector<std::string> entries = player.findObjects(2);
+        m_player.found.insert(m_player.found.end(), entries.begin(), entries.end());
+        quitAndComeBack("in an eye spy scene with two objects found", -1.0f);
+        pressMainMenuPlay(Map);
+        player.enterFromMap(false);
+    }
+    const std::vector<std::string> entries = player.finish();
+    m_player.found.insert(m_player.found.end(), entries.begin(), entries.end());
+    // Each found object adds its set's line; a page offers six sets, some of several objects.
+    if (stage != m_plan.quitInEyeSpy && player.setsPlayed() != 6)
+        m_session.fail("the visit's page offered " + std::to_string(player.setsPlayed()) + " sets, not six");
+    if (stage == 74)
+        return;
+    m_player.stage = stage + 1;
+    checkFiles("after stage " + std::to_string(stage));
+}
+
+void Route::homecoming()
+{
+    Application& app = m_session.app();
+    m_session.setStage(75);
+    const long before = m_session.totalFrames();
+    // The ship sails home; the game then offers the way back to the main menu.
+    m_session.waitFor([&] { return !app.transition().running() && screen::pressableButtonSending(app, 100); },
+        "the homecoming did not offer its main menu button", 3000);
+    m_player.stage = 75;
+    checkFiles("after the homecoming");
+    m_session.pressCommand(100, [&] { return app.currentMode == MainMenu && !app.transition().running(); },
+        "the homecoming's main menu button", 1500);
+    // The end of the game is shown on the map at the finished stage. It may already be up
+    // over the main menu; otherwise the main menu's play button leads to it.
+    if (!screen::dialogOpen(app, EndOfGameDialog)) {
+        pressMainMenuPlay(Map);
+        m_session.waitFor([&] { return screen::dialogOpen(app, EndOfGameDialog) && !app.transition().running(); },
+            "the map at the finished stage did not show the end of the game");
+    } else {
+        std::fprintf(m_log, "note: the end of the game came up over the main menu\n");
+    }
+    logStage(75, "homecoming", m_session.totalFrames() - before);
+}
+
+void Route::newGame()
+{
+    Application& app = m_session.app();
+    m_session.pressCommand(252, [&] { return screen::dialogOpen(app, NewGameDialog) && !app.transition().running(); },
+        "the end of the game's New Game button");
+    m_session.pressCommand(253, [&] {
+        return !screen::dialogOpen(app, NewGameDialog) && !screen::dialogOpen(app, EndOfGameDialog)
+            && !app.transition().running() && app.stage() == 0;
+    }, "the new game dialog's New Game button");
+    PlayerProfile* profile = app.players().profile();
+    if (!profile || profile->username() != FirstPlayer)
+        m_session.fail("the new game has no profile of " + std::string(FirstPlayer));
+    // A new game keeps the level records and the play time and remembers the best score.
+    m_player.bestScore = m_player.score;
+    m_player.score = 0;
+    m_player.stage = 0;
+    m_player.firstTimeMap = true;
+    m_player.isGameReplayed = true;
+    m_session.setStage(0);
+    m_session.closeWindow("closing the window after the new game began");
+    SavedProfile saved = savedProfile(FirstPlayer, "after the new game");
+    // The found list is the eye spy area's, cleared for the new game; the rest is checked.
+    saved.found = m_player.found;
+    if (const std::string problems = m_player.differences(saved); !problems.empty())
+        m_session.fail("the profile after the new game: " + problems);
+    std::fprintf(m_log, "new game: best score %s, replayed\n", groupedNumber(saved.bestScore).c_str());
+}
+
+void Route::secondPlayerVisit()
+{
+    Application& app = m_session.app();
+    const int stage = m_session.stage();
+    const std::optional<std::string> firstFile = SaveFiles::contents(m_files.profilePath(FirstPlayer));
+    goToMainMenuFromMap();
+    checkFiles("after the map's main menu button");
+
+    // A new player from the player list's first row.
+    openPlayerList();
+    clickPlayerRow(0);
+    m_session.waitFor([&] { return screen::dialogOpen(app, NameDialog) && !app.transition().running(); },
+        "the player list's first row did not ask for a name");
+    typeIntoNameBox(SecondPlayer);
+    m_session.waitFor([&] {
+        return !screen::dialogOpen(app, NameDialog) && !app.transition().running() && app.players().profile()
+            && app.players().profile()->username() == SecondPlayer;
+    }, "Return in the name box did not make the player " + std::string(SecondPlayer));
+    m_session.pressCommand(4, [&] { return !screen::dialogOpen(app, PlayerListDialog) && !app.transition().running(); },
+        "closing the player list");
+    checkRoster({ { FirstPlayer, false }, { SecondPlayer, true } }, "after the second player was made");
+
+    // The second player plays the first stage.
+    PlayerExpectation second;
+    second.name = SecondPlayer;
+    checkProfile(second, "after the second player was made");
+    m_session.setStage(0);
+    pressMainMenuPlay(Map);
+    const PlayerExpectation first = m_player;
+    m_player = second;
+    const long before = m_session.totalFrames();
+    playCardStage(0);
+    logStage(0, std::string("card level 1 (") + SecondPlayer + ")", m_session.totalFrames() - before);
+    second = m_player;
+    m_player = first;
+    if (SaveFiles::contents(m_files.profilePath(FirstPlayer)) != firstFile)
+        m_session.fail("the second player's play changed the first player's profile");
+
+    // The first player chosen again goes on where they stopped.
+    goToMainMenuFromMap();
+    openPlayerList();
+    clickPlayerRow(1);
+    m_session.pressCommand(3, [&] {
+        return !screen::dialogOpen(app, PlayerListDialog) && !app.transition().running() && app.players().profile()
+            && app.players().profile()->username() == FirstPlayer;
+    }, "selecting the first player again");
+    m_session.setStage(stage);
+    if (app.stage() != stage)
+        m_session.fail("the first player came back at stage " + std::to_string(app.stage()));
+    checkRoster({ { FirstPlayer, true }, { SecondPlayer, false } }, "after the first player was chosen again");
+    checkProfile(second, "after the first player was chosen again");
+    if (SaveFiles::contents(m_files.profilePath(FirstPlayer)) != firstFile)
+        m_session.fail("choosing the first player again changed their profile");
+
+    // Deleting the second player removes their file only.
+    openPlayerList();
+    clickPlayerRow(2);
+    m_session.pressCommand(2, [&] { return screen::dialogOpen(app, DeletePlayerDialog) && !app.transition().running(); },
+        "the player list's Delete button");
+    m_session.pressCommand(5, [&] { return !screen::dialogOpen(app, DeletePlayerDialog) && !app.transition().running(); },
+        "confirming the deletion");
+    if (m_files.exists(m_files.profilePath(SecondPlayer)))
+        m_session.fail("deleting the second player left their profile file");
+    checkRoster({ { FirstPlayer, true } }, "after the second player was deleted");
+    if (SaveFiles::contents(m_files.profilePath(FirstPlayer)) != firstFile)
+        m_session.fail("deleting the second player changed the first player's profile");
+    m_session.pressCommand(4, [&] { return !screen::dialogOpen(app, PlayerListDialog) && !app.transition().running(); },
+        "closing the player list");
+    pressMainMenuPlay(Map);
+    std::fprintf(m_log, "second player: made, played stage 0, first player chosen again at stage %d, deleted\n", stage);
+}
+
+void Route::quitAndComeBack(const std::string& where, float boardClock)
+{
+    const PlayerExpectation expected = m_player;
+    m_session.closeWindow("closing the window " + where);
+    checkRoster({ { FirstPlayer, true } }, "after closing the window " + where);
+    const SavedProfile saved = savedProfile(FirstPlayer, "after closing the window " + where);
+    if (const std::string problems = expected.differences(saved); !problems.empty())
+        m_session.fail("the profile after closing the window " + where + ": " + problems);
+    if (boardClock >= 0.0f && std::fabs(saved.boardTime - boardClock) > 0.05)
+        m_session.fail("the profile keeps the card board clock as " + std::to_string(saved.boardTime) + " s, not "
+            + std::to_string(boardClock) + " s");
+    startAndReachMainMenu();
+    checkPlayerCameBack(expected, boardClock >= 0.0f ? static_cast<float>(saved.boardTime) : -1.0f);
+    std::fprintf(m_log, "quit %s at stage %d and started again: %s is back\n", where.c_str(), m_session.stage(),
+        expected.name.c_str());
+}
+
+void Route::checkPlayerCameBack(const PlayerExpectation& expected, float boardClock)
+{
+    Application& app = m_session.app();
+    const PlayerProfile* profile = app.players().profile();
+    if (!profile || profile->username() != expected.name)
+        m_session.fail("after the new start the player is not " + expected.name);
+    if (app.stage() != expected.stage || profile->stage() != expected.stage)
+        m_session.fail("after the new start the stage is " + std::to_string(app.stage()));
+    // What the map shows of the player.
+    const std::vector<std::string> lines = profile->displayLines();
+    const std::vector<std::string> wanted = {
+        "Player: " + expected.name,
+        "Clues Collected: " + std::to_string(cluesAtStage(expected.stage)) + "/12",
+        "Score: " + groupedNumber(expected.score),
+    };
+    if (lines.size() < wanted.size() || !std::equal(wanted.begin(), wanted.end(), lines.begin()))
+        m_session.fail("after the new start the map's player lines read \"" + (lines.empty() ? "" : lines[0]) + "\"...");
+    for (const auto& [level, record] : expected.records) {
+        const size_t i = static_cast<size_t>(level - 1);
+        if (i >= profile->levelScores().size() || profile->levelScores()[i] != record.score)
+            m_session.fail("after the new start level " + std::to_string(level) + "'s best score is lost");
+    }
+    if (app.foundList() != expected.found)
+        m_session.fail("after the new start the found list has " + std::to_string(app.foundList().size()) + " entries");
+    const Clock* clock = app.elements().clock;
+    if (boardClock >= 0.0f && (!clock || std::fabs(clock->seconds() - boardClock) > 0.05f))
+        m_session.fail("after the new start the card board clock is not at " + std::to_string(boardClock) + " s");
+}
+
+void Route::checkFiles(const std::string& when)
+{
+    if (m_player.name == FirstPlayer)
+        checkRoster({ { FirstPlayer, true } }, when);
+    checkProfile(m_player, when);
+}
+
+SavedProfile Route::savedProfile(const std::string& name, const std::string& when)
+{
+    std::string problem;
+    std::optional<SavedProfile> saved = m_files.profile(name, problem);
+    if (!saved)
+        m_session.fail(when + ": " + problem);
+    return *saved;
+}
+
+void Route::checkProfile(const PlayerExpectation& expected, const std::string& when)
+{
+    const SavedProfile saved = savedProfile(expected.name, when);
+    if (const std::string problems = expected.differences(saved); !problems.empty())
+        m_session.fail(when + ", " + expected.name + ".kxe: " + problems);
+}
+
+void Route::checkRoster(const std::vector<RosterEntry>& expected, const std::string& when)
+{
+    std::string problem;
+    const std::optional<std::vector<RosterEntry>> roster = m_files.roster(problem);
+    if (!roster)
+        m_session.fail(when + ": " + problem);
+    bool same = roster->size() == expected.size();
+    for (size_t i = 0; same && i < expected.size(); ++i)
+        same = (*roster)[i].name == expected[i].name && (*roster)[i].isDefault == expected[i].isDefault;
+    if (!same) {
+        std::string found;
+        for (const RosterEntry& entry : *roster)
+            found += " " + entry.name + (entry.isDefault ? " (default)" : "");
+        m_session.fail(when + ": players.kxe lists" + (found.empty() ? " nobody" : found));
+    }
+}
+
+}

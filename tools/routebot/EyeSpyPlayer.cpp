@@ -1,5 +1,6 @@
 #include "EyeSpyPlayer.h"
 
+#include "PlayerExpectation.h"
 #include "ScreenReader.h"
 #include "adventure/AllButton.h"
 #include "adventure/CollectedClueDialog.h"
@@ -10,6 +11,7 @@
 #include "adventure/Map.h"
 #include "adventure/MapPlayButton.h"
 #include "platform/Surface.h"
+#include "xui/Label.h"
 
 #include <limits>
 
@@ -47,6 +49,15 @@ bool visiblePoint(EyeSpyImage& object, int& x, int& y)
         }
     }
     return best != std::numeric_limits<int>::max();
+}
+
+// "1st clue" to "11th clue", and the twelfth is the "final clue".
+std::string clueWords(int clue)
+{
+    if (clue == 12)
+        return "final clue";
+    const char* suffix = clue == 1 ? "st" : clue == 2 ? "nd" : clue == 3 ? "rd" : "th";
+    return std::to_string(clue) + suffix + " clue";
 }
 
 }
@@ -149,6 +160,10 @@ void EyeSpyPlayer::closeClue()
         return button != nullptr;
     }, "the collected clue dialog did not come up with its button after the last object", 1200);
     const int stage = m_session.stage();
+    const std::string wanted = "You've collected your " + clueWords(cluesAtStage(stage + 1)) + "!";
+    const std::string shown = dialog->label() ? dialog->label()->caption() : std::string();
+    if (shown != wanted)
+        m_session.fail("the collected clue dialog reads \"" + shown + "\", not \"" + wanted + "\"");
     m_session.clickWidget(*button, "closing the collected clue dialog");
     if (stage == 74)
         return;

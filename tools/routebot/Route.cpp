@@ -285,6 +285,11 @@ void Route::newGame()
     m_player.firstTimeMap = true;
     m_player.isGameReplayed = true;
     m_session.setStage(0);
+    // The map shows the best score of a replayed game under the player's score.
+    const std::vector<std::string> lines = profile->displayLines();
+    const std::string best = "Best: " + groupedNumber(m_player.bestScore);
+    if (lines.size() < 4 || lines[2] != "Score: 0" || lines[3] != best)
+        m_session.fail("after the new game the map's player lines do not read \"Score: 0\" and \"" + best + "\"");
     m_session.closeWindow("closing the window after the new game began");
     SavedProfile saved = savedProfile(FirstPlayer, "after the new game");
     // The found list is the eye spy area's, cleared for the new game; the rest is checked.

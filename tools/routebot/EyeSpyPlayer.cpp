@@ -69,6 +69,7 @@ EyeSpyPlayer::EyeSpyPlayer(BotSession& session)
 
 void EyeSpyPlayer::enterFromMap(bool firstVisit)
 {
+    m_setsPlayed.clear();
     Application& app = m_session.app();
     class Map* map = app.elements().map;
     m_session.waitFor([&] { return map && !map->moving() && map->displayedStage() == app.stage() && !app.transition().running(); },

@@ -30,7 +30,7 @@ public:
     // last stage the homecoming follows, otherwise the map at the next stage.
     std::vector<std::string> finish();
 
-    // The sets of the page that had an object found in this visit.
+    // The sets of the page that had an object found since the scene was entered.
     size_t setsPlayed() const { return m_setsPlayed.size(); }
 
 private:

@@ -234,7 +234,7 @@ void Route::playEyeSpyStage(int stage)
     const std::vector<std::string> entries = player.finish();
     m_player.found.insert(m_player.found.end(), entries.begin(), entries.end());
     // Each found object adds its set's line; a page offers six sets, some of several objects.
-    if (stage != m_plan.quitInEyeSpy && player.setsPlayed() != 6)
+    if (player.setsPlayed() != 6)
         m_session.fail("the visit's page offered " + std::to_string(player.setsPlayed()) + " sets, not six");
     if (stage == 74)
         return;

@@ -2,6 +2,9 @@
 
 #include "ScreenReader.h"
 #include "adventure/AllButton.h"
+#include "adventure/Map.h"
+#include "adventure/MapPlayButton.h"
+#include "xui/Finder.h"
 #include "xui/Button.h"
 #include "xui/Widget.h"
 
@@ -52,6 +55,20 @@ void BotSession::clickWidget(Widget& widget, const std::string& step)
     int x = 0, y = 0;
     screen::centreOf(widget, x, y);
     m_run->click(x, y);
+}
+
+void BotSession::pressMapPlay(AppMode mode)
+{
+    Application& game = app();
+    class Map* map = game.elements().map;
+    waitFor([&] { return map && !map->moving() && map->displayedStage() == game.stage() && !game.transition().running(); },
+        "the map marker did not come to rest");
+    auto* play = Finder::findFirst<MapPlayButton>(map);
+    if (!screen::pressable(play))
+        fail("the map's play button cannot be pressed: " + screen::whyNotPressable(play));
+    clickWidget(*play, "pressing the map's play button");
+    waitFor([&] { return game.currentMode == mode; },
+        std::string("the map's play button did not open the ") + screen::modeName(mode));
 }
 
 void BotSession::clickCommandButton(int command, const std::string& step)

@@ -52,6 +52,9 @@ public:
     void pressCommand(int command, Effect effect, const std::string& step, int limit = ScreenFrameBudget);
     // Clicks the middle of `widget` once no fade runs; the widget must be pressable.
     void clickWidget(Widget& widget, const std::string& step);
+    // On the map, once the marker rests at the current stage: its play button, until the
+    // game leaves the map for `mode`.
+    void pressMapPlay(AppMode mode);
 
     // Frames of every run since the bot started.
     long totalFrames() const { return m_framesBefore + (m_run ? m_run->framesRun() : 0); }

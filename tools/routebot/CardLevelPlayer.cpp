@@ -6,7 +6,6 @@
 #include "adventure/LevelArea.h"
 #include "adventure/LevelCompletedDialog.h"
 #include "adventure/Map.h"
-#include "adventure/MapPlayButton.h"
 #include "cards/Card.h"
 #include "cards/CardBoard.h"
 #include "cards/CardPile.h"
@@ -73,15 +72,7 @@ CardLevelPlayer::CardLevelPlayer(BotSession& session)
 
 void CardLevelPlayer::enterFromMap(int dialog)
 {
-    Application& app = m_session.app();
-    class Map* map = app.elements().map;
-    m_session.waitFor([&] { return map && !map->moving() && map->displayedStage() == app.stage() && !app.transition().running(); },
-        "the map marker did not come to rest");
-    auto* play = screen::pressableOf<MapPlayButton>(map);
-    if (!play)
-        m_session.fail("the map's play button cannot be pressed");
-    m_session.clickWidget(*play, "pressing the map's play button");
-    m_session.waitFor([&] { return app.currentMode == CardGame; }, "the map's play button did not open the card board");
+    m_session.pressMapPlay(CardGame);
     waitUntilPlayable(dialog);
 }
 

@@ -9,7 +9,6 @@
 #include "adventure/EyeSpyPlaylist.h"
 #include "adventure/EyeSpySet.h"
 #include "adventure/Map.h"
-#include "adventure/MapPlayButton.h"
 #include "platform/Surface.h"
 #include "xui/Label.h"
 
@@ -70,15 +69,7 @@ EyeSpyPlayer::EyeSpyPlayer(BotSession& session)
 void EyeSpyPlayer::enterFromMap(bool firstVisit)
 {
     m_setsPlayed.clear();
-    Application& app = m_session.app();
-    class Map* map = app.elements().map;
-    m_session.waitFor([&] { return map && !map->moving() && map->displayedStage() == app.stage() && !app.transition().running(); },
-        "the map marker did not come to rest");
-    auto* play = screen::pressableOf<MapPlayButton>(map);
-    if (!play)
-        m_session.fail("the map's play button cannot be pressed");
-    m_session.clickWidget(*play, "pressing the map's play button");
-    m_session.waitFor([&] { return app.currentMode == EyeSpy; }, "the map's play button did not open the eye spy scene");
+    m_session.pressMapPlay(EyeSpy);
     waitUntilPlayable(firstVisit);
 }
 

@@ -6,6 +6,7 @@
 #include "adventure/EnterButton.h"
 #include "adventure/Map.h"
 #include "adventure/MapMainMenuButton.h"
+#include "adventure/MapPlayButton.h"
 #include "player/PlayerProfile.h"
 #include "xui/Clock.h"
 #include "xui/EditBox.h"
@@ -264,6 +265,22 @@ void Route::homecoming()
         std::fprintf(m_log, "note: the end of the game came up over the main menu\n");
     }
     logStage(75, "homecoming", m_session.totalFrames() - before);
+
+    // The Map closes the dialog and leaves the finished route on the map: nothing more
+    // to play, the voyage home to sail again, and the main menu, whose play button leads
+    // back to the end of the game.
+    m_session.pressCommand(251, [&] { return !screen::dialogOpen(app, EndOfGameDialog) && !app.transition().running(); },
+        "the end of the game's The Map button");
+    if (app.currentMode != Map)
+        m_session.fail("the end of the game's The Map button did not leave the map showing");
+    if (screen::pressableOf<MapPlayButton>(app.elements().map))
+        m_session.fail("the map's play button can still be pressed on the finished route");
+    if (!screen::pressableButtonSending(app, 250))
+        m_session.fail("the finished route's map offers no voyage home");
+    goToMainMenuFromMap();
+    pressMainMenuPlay(Map);
+    m_session.waitFor([&] { return screen::dialogOpen(app, EndOfGameDialog) && !app.transition().running(); },
+        "the map at the finished stage did not show the end of the game again");
 }
 
 void Route::newGame()
@@ -285,12 +302,18 @@ void Route::newGame()
     m_player.firstTimeMap = true;
     m_player.isGameReplayed = true;
     m_session.setStage(0);
+    if (app.currentMode != Map)
+        pressMainMenuPlay(Map);
     // The map shows the best score of a replayed game under the player's score.
     const std::vector<std::string> lines = profile->displayLines();
     const std::string best = "Best: " + groupedNumber(m_player.bestScore);
     if (lines.size() < 4 || lines[2] != "Score: 0" || lines[3] != best)
         m_session.fail("after the new game the map's player lines do not read \"Score: 0\" and \"" + best + "\"");
-    m_session.closeWindow("closing the window after the new game began");
+    // The new journey starts: the first board opens from the map.
+    CardLevelPlayer first(m_session);
+    first.enterFromMap(CardLevelPlayer::NoDialog);
+    m_player.firstTimeMap = false;
+    m_session.closeWindow("closing the window on the first board of the new game");
     SavedProfile saved = savedProfile(FirstPlayer, "after the new game");
     // The found list is the eye spy area's, cleared for the new game; the rest is checked.
     saved.found = m_player.found;

@@ -45,6 +45,21 @@ bool pressable(const Element* element)
     return static_cast<const Button*>(element)->state() != static_cast<int>(ButtonState::Disabled);
 }
 
+std::string whyNotPressable(const Element* element)
+{
+    if (!element)
+        return "there is none";
+    if (!shown(element))
+        return "it is hidden";
+    if (!takesInput(element))
+        return "it takes no input";
+    if (!element->isKindOf(Button::Kind))
+        return "it is no button";
+    if (!pressable(element))
+        return "it is disabled";
+    return "it can be pressed";
+}
+
 Rect worldRect(Widget& widget)
 {
     return widget.getBounds(Space::World);

@@ -24,6 +24,8 @@ bool shown(const Element* element);
 bool takesInput(const Element* element);
 // A button that shows, takes input and is not disabled.
 bool pressable(const Element* button);
+// Why a button cannot be pressed, in words: missing, hidden, taking no input or disabled.
+std::string whyNotPressable(const Element* button);
 
 Rect worldRect(Widget& widget);
 // The middle of the widget in canvas pixels.

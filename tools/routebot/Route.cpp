@@ -3,15 +3,11 @@
 #include "CardLevelPlayer.h"
 #include "EyeSpyPlayer.h"
 #include "ScreenReader.h"
-#include "adventure/EnterButton.h"
 #include "adventure/Map.h"
-#include "adventure/MapMainMenuButton.h"
 #include "adventure/MapPlayButton.h"
 #include "player/PlayerProfile.h"
 #include "xui/Clock.h"
-#include "xui/EditBox.h"
 #include "xui/Label.h"
-#include "xui/ListBox.h"
 
 #include <cmath>
 
@@ -21,9 +17,6 @@ namespace {
 
 constexpr const char* FirstPlayer = "Ann";
 constexpr const char* SecondPlayer = "Bo";
-constexpr int NameDialog = 1;
-constexpr int PlayerListDialog = 2;
-constexpr int DeletePlayerDialog = 3;
 constexpr int EndOfGameDialog = 36;
 constexpr int NewGameDialog = 37;
 
@@ -52,16 +45,16 @@ void Route::run()
     if (m_files.exists(m_files.rosterPath()))
         m_session.fail("a first start on an empty save folder wrote a player list");
     // No player yet: Play asks for a name first.
-    createPlayer(FirstPlayer);
+    m_menus.createFirstPlayer(FirstPlayer);
     checkRoster({ { FirstPlayer, true } }, "after the first player was made");
     checkProfile(m_player, "after the first player was made");
-    pressMainMenuPlay(Map);
+    m_menus.pressMainMenuPlay(Map);
 
     for (int stage = 0; stage <= m_plan.lastStage; ++stage) {
         m_session.setStage(stage);
         if (stage == m_plan.quitOnMap) {
             quitAndComeBack("on the map", -1.0f);
-            pressMainMenuPlay(Map);
+            m_menus.pressMainMenuPlay(Map);
         }
         if (stage == m_plan.secondPlayer)
             secondPlayerVisit();
@@ -86,93 +79,7 @@ void Route::logStage(int stage, const std::string& what, long frames)
 void Route::startAndReachMainMenu()
 {
     m_session.startGame();
-    waitForMainMenu();
-}
-
-void Route::waitForMainMenu()
-{
-    Application& app = m_session.app();
-    m_session.waitFor([&] { return app.currentMode == MainMenu && !app.transition().running(); },
-        "the main menu did not come up", 1500);
-}
-
-void Route::pressMainMenuPlay(AppMode expected)
-{
-    Application& app = m_session.app();
-    auto* play = screen::pressableOf<EnterButton>(app.elements().mainMenu);
-    m_session.waitFor([&] {
-        play = app.transition().running() ? nullptr : screen::pressableOf<EnterButton>(app.elements().mainMenu);
-        return play != nullptr;
-    }, "the main menu's play button cannot be pressed");
-    m_session.clickWidget(*play, "pressing the main menu's play button");
-    if (expected == Map) {
-        m_session.waitFor([&] { return app.currentMode == Map && !app.transition().running(); },
-            "the main menu's play button did not lead to the map");
-        if (app.stage() != m_session.stage())
-            m_session.fail("the map opened at stage " + std::to_string(app.stage()));
-    }
-}
-
-void Route::typeIntoNameBox(const std::string& name)
-{
-    Application& app = m_session.app();
-    EditBox* box = app.elements().playerNameBox;
-    if (!box)
-        m_session.fail("the new player dialog has no name box");
-    m_session.waitForQuiet("typing a name");
-    // The box takes keys once it has been clicked, as a player would click it first.
-    m_session.clickWidget(*box, "clicking the name box");
-    m_session.run().typeText(name);
-    if (box->text() != name)
-        m_session.fail("the name box reads \"" + box->text() + "\" after typing \"" + name + "\"");
-    m_session.run().pressReturn();
-}
-
-void Route::createPlayer(const std::string& name)
-{
-    Application& app = m_session.app();
-    pressMainMenuPlay(MainMenu);
-    m_session.waitFor([&] { return screen::dialogOpen(app, NameDialog) && !app.transition().running(); },
-        "the main menu's play button did not ask for a name");
-    typeIntoNameBox(name);
-    m_session.waitFor([&] {
-        return !screen::dialogOpen(app, NameDialog) && !app.transition().running() && app.players().profile()
-            && app.players().profile()->username() == name;
-    }, "Return in the name box did not make the player " + name);
-}
-
-void Route::openPlayerList()
-{
-    Application& app = m_session.app();
-    m_session.pressCommand(6, [&] { return screen::dialogOpen(app, PlayerListDialog) && !app.transition().running(); },
-        "opening the player list from the main menu");
-}
-
-void Route::clickPlayerRow(int row)
-{
-    Application& app = m_session.app();
-    ListBox* list = app.elements().playerList;
-    if (!list || row >= list->count())
-        m_session.fail("the player list has no row " + std::to_string(row));
-    const Rect at = screen::worldRect(*list);
-    const int x = at.x + at.w / 2;
-    const int y = at.y + ListBox::RowHeight * row - list->scrollOffset() + ListBox::RowHeight / 2;
-    m_session.waitForQuiet("choosing a player");
-    m_session.run().click(x, y);
-    if (list->current() != row)
-        m_session.fail("a click on row " + std::to_string(row) + " of the player list chose row " + std::to_string(list->current()));
-}
-
-void Route::goToMainMenuFromMap()
-{
-    Application& app = m_session.app();
-    auto* button = screen::pressableOf<MapMainMenuButton>(app.elements().map);
-    m_session.waitFor([&] {
-        button = app.transition().running() ? nullptr : screen::pressableOf<MapMainMenuButton>(app.elements().map);
-        return button != nullptr;
-    }, "the map's main menu button cannot be pressed");
-    m_session.clickWidget(*button, "pressing the map's main menu button");
-    waitForMainMenu();
+    m_menus.waitForMainMenu();
 }
 
 void Route::playStage(int stage)
@@ -195,7 +102,7 @@ void Route::playCardStage(int stage)
         const Clock* clock = m_session.app().elements().clock;
         const float seconds = clock ? clock->seconds() : 0.0f;
         quitAndComeBack("in a card level half played", seconds);
-        pressMainMenuPlay(Map);
+        m_menus.pressMainMenuPlay(Map);
         player.enterFromMap(expectedDialog(stage));
         player.solve();
     }
@@ -229,7 +136,7 @@ void Route::playEyeSpyStage(int stage)
         const std::vector<std::string> entries = player.findObjects(2);
         m_player.found.insert(m_player.found.end(), entries.begin(), entries.end());
         quitAndComeBack("in an eye spy scene with two objects found", -1.0f);
-        pressMainMenuPlay(Map);
+        m_menus.pressMainMenuPlay(Map);
         player.enterFromMap(false);
     }
     const std::vector<std::string> entries = player.finish();
@@ -258,7 +165,7 @@ void Route::homecoming()
     // The end of the game is shown on the map at the finished stage. It may already be up
     // over the main menu; otherwise the main menu's play button leads to it.
     if (!screen::dialogOpen(app, EndOfGameDialog)) {
-        pressMainMenuPlay(Map);
+        m_menus.pressMainMenuPlay(Map);
         m_session.waitFor([&] { return screen::dialogOpen(app, EndOfGameDialog) && !app.transition().running(); },
             "the map at the finished stage did not show the end of the game");
     } else {
@@ -277,8 +184,8 @@ void Route::homecoming()
         m_session.fail("the map's play button can still be pressed on the finished route");
     if (!screen::pressableButtonSending(app, 250))
         m_session.fail("the finished route's map offers no voyage home");
-    goToMainMenuFromMap();
-    pressMainMenuPlay(Map);
+    m_menus.goToMainMenuFromMap();
+    m_menus.pressMainMenuPlay(Map);
     m_session.waitFor([&] { return screen::dialogOpen(app, EndOfGameDialog) && !app.transition().running(); },
         "the map at the finished stage did not show the end of the game again");
 }
@@ -303,7 +210,7 @@ void Route::newGame()
     m_player.isGameReplayed = true;
     m_session.setStage(0);
     if (app.currentMode != Map)
-        pressMainMenuPlay(Map);
+        m_menus.pressMainMenuPlay(Map);
     // The map shows the best score of a replayed game under the player's score.
     const std::vector<std::string> lines = profile->displayLines();
     const std::string best = "Best: " + groupedNumber(m_player.bestScore);
@@ -327,21 +234,13 @@ void Route::secondPlayerVisit()
     Application& app = m_session.app();
     const int stage = m_session.stage();
     const std::optional<std::string> firstFile = SaveFiles::contents(m_files.profilePath(FirstPlayer));
-    goToMainMenuFromMap();
+    m_menus.goToMainMenuFromMap();
     checkFiles("after the map's main menu button");
 
     // A new player from the player list's first row.
-    openPlayerList();
-    clickPlayerRow(0);
-    m_session.waitFor([&] { return screen::dialogOpen(app, NameDialog) && !app.transition().running(); },
-        "the player list's first row did not ask for a name");
-    typeIntoNameBox(SecondPlayer);
-    m_session.waitFor([&] {
-        return !screen::dialogOpen(app, NameDialog) && !app.transition().running() && app.players().profile()
-            && app.players().profile()->username() == SecondPlayer;
-    }, "Return in the name box did not make the player " + std::string(SecondPlayer));
-    m_session.pressCommand(4, [&] { return !screen::dialogOpen(app, PlayerListDialog) && !app.transition().running(); },
-        "closing the player list");
+    m_menus.openPlayerList();
+    m_menus.createPlayerFromList(SecondPlayer);
+    m_menus.closePlayerList();
     checkRoster({ { FirstPlayer, false }, { SecondPlayer, true } }, "after the second player was made");
 
     // The second player plays the first stage.
@@ -349,7 +248,7 @@ void Route::secondPlayerVisit()
     second.name = SecondPlayer;
     checkProfile(second, "after the second player was made");
     m_session.setStage(0);
-    pressMainMenuPlay(Map);
+    m_menus.pressMainMenuPlay(Map);
     const PlayerExpectation first = m_player;
     m_player = second;
     const long before = m_session.totalFrames();
@@ -361,13 +260,9 @@ void Route::secondPlayerVisit()
         m_session.fail("the second player's play changed the first player's profile");
 
     // The first player chosen again goes on where they stopped.
-    goToMainMenuFromMap();
-    openPlayerList();
-    clickPlayerRow(1);
-    m_session.pressCommand(3, [&] {
-        return !screen::dialogOpen(app, PlayerListDialog) && !app.transition().running() && app.players().profile()
-            && app.players().profile()->username() == FirstPlayer;
-    }, "selecting the first player again");
+    m_menus.goToMainMenuFromMap();
+    m_menus.openPlayerList();
+    m_menus.choosePlayer(1, FirstPlayer);
     m_session.setStage(stage);
     if (app.stage() != stage)
         m_session.fail("the first player came back at stage " + std::to_string(app.stage()));
@@ -377,20 +272,15 @@ void Route::secondPlayerVisit()
         m_session.fail("choosing the first player again changed their profile");
 
     // Deleting the second player removes their file only.
-    openPlayerList();
-    clickPlayerRow(2);
-    m_session.pressCommand(2, [&] { return screen::dialogOpen(app, DeletePlayerDialog) && !app.transition().running(); },
-        "the player list's Delete button");
-    m_session.pressCommand(5, [&] { return !screen::dialogOpen(app, DeletePlayerDialog) && !app.transition().running(); },
-        "confirming the deletion");
+    m_menus.openPlayerList();
+    m_menus.deletePlayer(2);
     if (m_files.exists(m_files.profilePath(SecondPlayer)))
         m_session.fail("deleting the second player left their profile file");
     checkRoster({ { FirstPlayer, true } }, "after the second player was deleted");
     if (SaveFiles::contents(m_files.profilePath(FirstPlayer)) != firstFile)
         m_session.fail("deleting the second player changed the first player's profile");
-    m_session.pressCommand(4, [&] { return !screen::dialogOpen(app, PlayerListDialog) && !app.transition().running(); },
-        "closing the player list");
-    pressMainMenuPlay(Map);
+    m_menus.closePlayerList();
+    m_menus.pressMainMenuPlay(Map);
     std::fprintf(m_log, "second player: made, played stage 0, first player chosen again at stage %d, deleted\n", stage);
 }
 

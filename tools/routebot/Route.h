@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BotSession.h"
+#include "MenuHand.h"
 #include "PlayerExpectation.h"
 #include "SaveFiles.h"
 
@@ -37,13 +38,6 @@ public:
 
 private:
     void startAndReachMainMenu();
-    void waitForMainMenu();
-    void pressMainMenuPlay(AppMode expected);
-    void createPlayer(const std::string& name);
-    void typeIntoNameBox(const std::string& name);
-    void openPlayerList();
-    void clickPlayerRow(int row);
-    void goToMainMenuFromMap();
 
     void playStage(int stage);
     void playCardStage(int stage);
@@ -65,6 +59,7 @@ private:
 
     RoutePlan m_plan;
     BotSession m_session;
+    MenuHand m_menus { m_session };
     SaveFiles m_files;
     std::FILE* m_log;
     PlayerExpectation m_player;

@@ -218,6 +218,10 @@ bool EyeSpyArea::handleEvent(const InputEvent& event)
 {
     if (event.kind != InputPointerDown || event.code != LeftButton)
         return false;
+    // The area is offered a press before its children: while the scene's panel takes no
+    // input (the scene's menu or its pause cover lies over it), the press belongs to them.
+    if (const Container* scenePanel = panel(); scenePanel && !scenePanel->hasFlags(FlagEvents))
+        return false;
     const Image* picture = scenePicture();
     const Rect target = picture ? picture->rect() : rect();
     const int32_t x = pointerX(event);

@@ -67,6 +67,25 @@ TEST(EyeSpyClicks, OnlyALeftPressOnAVisiblePixelOfAListedObjectFindsIt)
     }
 }
 
+// While the scene's panel takes no input (the scene's menu or pause cover lies over it),
+// a press in the picture belongs to what lies over the scene: nothing is found, no miss
+// plays, and the press is passed on to the buttons in front.
+TEST(EyeSpyClicks, APressWhileThePanelIsFrozenIsPassedOn)
+{
+    for (const auto& [x, y] : { std::pair { 110, 110 }, { 50, 250 } }) {
+        TwoSetScene s;
+        s.panel->clearFlags(FlagEvents);
+        EXPECT_FALSE(s.click(x, y, 1)) << x << "," << y;
+        EXPECT_EQ(s.running(), 0);
+        EXPECT_FALSE(s.cup1->isFound());
+        EXPECT_TRUE(s.area->foundList().empty());
+        // Given its input back, the scene finds the cup again.
+        s.panel->setFlags(FlagEvents, true);
+        EXPECT_EQ(s.click(110, 110, 1), false);
+        EXPECT_TRUE(s.cup1->isFound());
+    }
+}
+
 TEST(EyeSpyClicks, AFoundObjectIsLiftedAboveTheSceneAndASecondPressOnItMisses)
 {
     TwoSetScene s;

@@ -2,6 +2,13 @@
 
 #include "ScreenReader.h"
 #include "adventure/EnterButton.h"
+#include "adventure/EyeSpyArea.h"
+#include "adventure/EyeSpyMainMenuButton.h"
+#include "adventure/EyeSpyOk.h"
+#include "adventure/LevelArea.h"
+#include "adventure/MainMenuButton.h"
+#include "adventure/MenuButton.h"
+#include "xui/Dialog.h"
 #include "adventure/MapMainMenuButton.h"
 #include "player/PlayerProfile.h"
 #include "xui/EditBox.h"
@@ -14,6 +21,8 @@ namespace {
 constexpr int NameDialog = 1;
 constexpr int PlayerListDialog = 2;
 constexpr int DeletePlayerDialog = 3;
+constexpr int LeaveBoardDialog = 0;
+constexpr int CardGameMenuDialog = 33;
 
 }
 
@@ -136,6 +145,48 @@ void MenuHand::goToMainMenuFromMap()
         return button != nullptr;
     }, "the map's main menu button cannot be pressed");
     m_session.clickWidget(*button, "pressing the map's main menu button");
+    waitForMainMenu();
+}
+
+template <class T>
+void MenuHand::pressFirst(Element* root, const std::string& step)
+{
+    Application& app = m_session.app();
+    T* button = nullptr;
+    m_session.waitFor([&] {
+        button = app.transition().running() ? nullptr : screen::pressableOf<T>(root);
+        return button != nullptr;
+    }, step + ": it cannot be pressed");
+    m_session.clickWidget(*button, step);
+}
+
+void MenuHand::leaveStageForMainMenu()
+{
+    Application& app = m_session.app();
+    const auto& e = app.elements();
+    auto contentOf = [&](int dialog) -> Element* {
+        return e.dialogs[static_cast<size_t>(dialog)] ? e.dialogs[static_cast<size_t>(dialog)]->content() : nullptr;
+    };
+    if (app.currentMode == CardGame) {
+        pressFirst<MenuButton>(e.levelArea, "the card board's menu button");
+        m_session.waitFor([&] { return screen::dialogOpen(app, CardGameMenuDialog) && !app.transition().running(); },
+            "the card board's menu button did not open the menu");
+        pressFirst<MainMenuButton>(contentOf(CardGameMenuDialog), "the card-game menu's Main Menu button");
+        m_session.waitFor([&] { return screen::dialogOpen(app, LeaveBoardDialog) && !app.transition().running(); },
+            "the card-game menu's Main Menu button did not ask to leave");
+        m_session.pressCommand(227, [&] { return app.currentMode == MainMenu && !app.transition().running(); },
+            "the leave question's Main Menu answer");
+        return;
+    }
+    if (app.currentMode != EyeSpy)
+        m_session.fail("there is no stage to leave on this screen");
+    // The scene's menu is a panel of the eye spy area.
+    pressFirst<MenuButton>(e.eyeSpyArea, "the eye spy scene's menu button");
+    pressFirst<EyeSpyMainMenuButton>(e.eyeSpyArea, "the eye spy menu's Main Menu button");
+    Element* question = e.leaveEyeSpyDialog ? e.leaveEyeSpyDialog->content() : nullptr;
+    m_session.waitFor([&] { return screen::shown(question) && !app.transition().running(); },
+        "the eye spy menu's Main Menu button did not ask to leave");
+    pressFirst<EyeSpyOk>(question, "the leave question's Main Menu answer");
     waitForMainMenu();
 }
 

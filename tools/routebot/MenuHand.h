@@ -18,6 +18,9 @@ public:
     // the bot is on, otherwise it only has to be pressed.
     void pressMainMenuPlay(AppMode expected);
     void goToMainMenuFromMap();
+    // From a card board or an eye spy scene: its menu button, the menu's Main Menu button
+    // and the question's Main Menu answer.
+    void leaveStageForMainMenu();
 
     // With no player loaded: the main menu's play button asks for a name, which is typed.
     void createFirstPlayer(const std::string& name);
@@ -31,6 +34,9 @@ public:
     void closePlayerList();
 
 private:
+    // Waits until a button of `T`'s class under `root` can be pressed and clicks it.
+    template <class T>
+    void pressFirst(Element* root, const std::string& step);
     void clickPlayerRow(int row);
     // Clicks the name box, types `name` and Return; the player must then be loaded.
     void enterName(const std::string& name);

@@ -106,6 +106,13 @@ void Route::playCardStage(int stage)
         player.enterFromMap(expectedDialog(stage));
         player.solve();
     }
+    if (stage == m_plan.leaveCardLevel) {
+        player.playMoves(player.moveCount() / 3);
+        const Clock* clock = m_session.app().elements().clock;
+        leaveAndComeBack("a card level a third played", clock ? clock->seconds() : 0.0f);
+        player.enterFromMap(expectedDialog(stage));
+        player.solve();
+    }
     const CardLevelResult result = player.finish();
     m_player.cardLevelDone(cardLevelOfStage(stage), result.score, result.seconds);
     m_player.stage = stage + 1;
@@ -137,6 +144,12 @@ void Route::playEyeSpyStage(int stage)
         m_player.found.insert(m_player.found.end(), entries.begin(), entries.end());
         quitAndComeBack("in an eye spy scene with two objects found", -1.0f);
         m_menus.pressMainMenuPlay(Map);
+        player.enterFromMap(false);
+    }
+    if (stage == m_plan.leaveEyeSpy) {
+        const std::vector<std::string> entries = player.findObjects(1);
+        m_player.found.insert(m_player.found.end(), entries.begin(), entries.end());
+        leaveAndComeBack("an eye spy scene with one object found", -1.0f);
         player.enterFromMap(false);
     }
     const std::vector<std::string> entries = player.finish();
@@ -299,6 +312,23 @@ void Route::quitAndComeBack(const std::string& where, float boardClock)
     checkPlayerCameBack(expected, boardClock >= 0.0f ? static_cast<float>(saved.boardTime) : -1.0f);
     std::fprintf(m_log, "quit %s at stage %d and started again: %s is back\n", where.c_str(), m_session.stage(),
         expected.name.c_str());
+}
+
+void Route::leaveAndComeBack(const std::string& where, float boardClock)
+{
+    m_menus.leaveStageForMainMenu();
+    // Going to the main menu saves the profile, the card board clock with it as it stopped
+    // (it may have run on while the menu was open).
+    const SavedProfile saved = savedProfile(FirstPlayer, "after leaving " + where);
+    if (const std::string problems = m_player.differences(saved); !problems.empty())
+        m_session.fail("the profile after leaving " + where + ": " + problems);
+    const Clock* clock = m_session.app().elements().clock;
+    const float stopped = clock ? clock->seconds() : 0.0f;
+    if (boardClock >= 0.0f && (std::fabs(saved.boardTime - stopped) > 0.05 || stopped < boardClock))
+        m_session.fail("the profile keeps the card board clock as " + std::to_string(saved.boardTime) + " s; it stopped at "
+            + std::to_string(stopped) + " s after " + std::to_string(boardClock) + " s of play");
+    m_menus.pressMainMenuPlay(Map);
+    std::fprintf(m_log, "left %s at stage %d for the main menu and came back\n", where.c_str(), m_session.stage());
 }
 
 void Route::checkPlayerCameBack(const PlayerExpectation& expected, float boardClock)

@@ -17,6 +17,10 @@ struct RoutePlan {
     int lastStage { 74 };
     // A card level left half played.
     int quitInCardLevel { 7 };
+    // A card level and an eye spy scene left for the main menu through their menus, part
+    // played, and played again from the map.
+    int leaveCardLevel { 16 };
+    int leaveEyeSpy { 27 };
     // The map, before its play button is pressed.
     int quitOnMap { 12 };
     // An eye spy scene left with two objects found.
@@ -50,6 +54,9 @@ private:
     // Closes the window, checks the files, starts again and checks the same player is back.
     void quitAndComeBack(const std::string& where, float boardClock);
     void checkPlayerCameBack(const PlayerExpectation& expected, float boardClock);
+    // Leaves the stage for the main menu through its menu, checks what was saved, and
+    // comes back to the map.
+    void leaveAndComeBack(const std::string& where, float boardClock);
 
     void checkFiles(const std::string& when);
     void checkProfile(const PlayerExpectation& expected, const std::string& when);

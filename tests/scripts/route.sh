@@ -2,7 +2,7 @@
 # Plays the whole route of the game through input events with quillory-routebot, on the real
 # data pack and an empty save folder: the player made by typing a name, every stage played
 # with the pointer, the window closed and the game started again at a card board, on the map
-# and in an eye spy scene, a card board and a scene left through their menus, a second player
+# and in an eye spy scene, a card board and a scene left through their menus and paused, a second player
 # made, chosen away from and deleted, the homecoming and a new game; the saved files are checked after every stage. The output lists the
 # stages with the frames each took and the score after it, then the totals.
 set -uo pipefail

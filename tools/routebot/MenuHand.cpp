@@ -8,6 +8,7 @@
 #include "adventure/LevelArea.h"
 #include "adventure/MainMenuButton.h"
 #include "adventure/MenuButton.h"
+#include "adventure/PauseButton.h"
 #include "xui/Dialog.h"
 #include "adventure/MapMainMenuButton.h"
 #include "player/PlayerProfile.h"
@@ -188,6 +189,27 @@ void MenuHand::leaveStageForMainMenu()
         "the eye spy menu's Main Menu button did not ask to leave");
     pressFirst<EyeSpyOk>(question, "the leave question's Main Menu answer");
     waitForMainMenu();
+}
+
+void MenuHand::pauseAndContinue()
+{
+    Application& app = m_session.app();
+    const auto& e = app.elements();
+    Container* area = app.currentMode == CardGame ? static_cast<Container*>(e.levelArea)
+        : app.currentMode == EyeSpy                ? static_cast<Container*>(e.eyeSpyArea)
+                                                   : nullptr;
+    if (!area)
+        m_session.fail("there is no stage to pause on this screen");
+    // Child 0 holds the stage's own controls, child 1 is the pause cover.
+    Widget* controls = area->childAt(0);
+    Widget* cover = area->childAt(1);
+    pressFirst<PauseButton>(area, "the pause button");
+    m_session.waitFor([&] { return screen::shown(cover) && !app.transition().running(); },
+        "the pause button did not cover the stage");
+    // The middle of the canvas, over the card table or the scene's picture.
+    m_session.run().click(400, 250);
+    m_session.waitFor([&] { return !screen::shown(cover) && screen::takesInput(controls) && !app.transition().running(); },
+        "a click on the pause cover did not give the stage back");
 }
 
 }

@@ -21,6 +21,9 @@ public:
     // From a card board or an eye spy scene: its menu button, the menu's Main Menu button
     // and the question's Main Menu answer.
     void leaveStageForMainMenu();
+    // From a card board or an eye spy scene: its pause button, then a click on the pause
+    // cover in the middle of the screen, which must give the stage back.
+    void pauseAndContinue();
 
     // With no player loaded: the main menu's play button asks for a name, which is typed.
     void createFirstPlayer(const std::string& name);

@@ -106,6 +106,11 @@ void Route::playCardStage(int stage)
         player.enterFromMap(expectedDialog(stage));
         player.solve();
     }
+    if (stage == m_plan.pauseCardLevel) {
+        player.playMoves(player.moveCount() / 2);
+        m_menus.pauseAndContinue();
+        std::fprintf(m_log, "paused the card board at stage %d and went on\n", stage);
+    }
     if (stage == m_plan.leaveCardLevel) {
         player.playMoves(player.moveCount() / 3);
         const Clock* clock = m_session.app().elements().clock;
@@ -145,6 +150,12 @@ void Route::playEyeSpyStage(int stage)
         quitAndComeBack("in an eye spy scene with two objects found", -1.0f);
         m_menus.pressMainMenuPlay(Map);
         player.enterFromMap(false);
+    }
+    if (stage == m_plan.pauseEyeSpy) {
+        const std::vector<std::string> entries = player.findObjects(1);
+        m_player.found.insert(m_player.found.end(), entries.begin(), entries.end());
+        m_menus.pauseAndContinue();
+        std::fprintf(m_log, "paused the eye spy scene at stage %d and went on\n", stage);
     }
     if (stage == m_plan.leaveEyeSpy) {
         const std::vector<std::string> entries = player.findObjects(1);

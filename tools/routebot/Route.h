@@ -21,6 +21,9 @@ struct RoutePlan {
     // played, and played again from the map.
     int leaveCardLevel { 16 };
     int leaveEyeSpy { 27 };
+    // A card level and an eye spy scene paused and given back by a click on the cover.
+    int pauseCardLevel { 20 };
+    int pauseEyeSpy { 33 };
     // The map, before its play button is pressed.
     int quitOnMap { 12 };
     // An eye spy scene left with two objects found.

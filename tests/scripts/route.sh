@@ -2,9 +2,10 @@
 # Plays the whole route of the game through input events with quillory-routebot, on the real
 # data pack and an empty save folder: the player made by typing a name, every stage played
 # with the pointer, the window closed and the game started again at a card board, on the map
-# and in an eye spy scene, a card board and a scene left through their menus and paused, a second player
-# made, chosen away from and deleted, the homecoming and a new game; the saved files are checked after every stage. The output lists the
-# stages with the frames each took and the score after it, then the totals.
+# and in an eye spy scene, a card board and a scene left through their menus and paused, a
+# second player made, chosen away from and deleted, the homecoming and a new game; the saved
+# files are checked after every stage. The output lists the stages with the frames each took
+# and the score after it, then the totals.
 set -uo pipefail
 # Sanitized builds: leaks inside SDL itself are not the game's.
 export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

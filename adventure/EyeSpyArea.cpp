@@ -218,10 +218,9 @@ bool EyeSpyArea::handleEvent(const InputEvent& event)
 {
     if (event.kind != InputPointerDown || event.code != LeftButton)
         return false;
-    // While the panel is frozen a cover lies over the scene (the pause cover, the menu or a
-    // dialog): the press belongs to the cover, and nothing behind it may be found.
-    const Widget* panel = count() > 0 ? childAt(0) : nullptr;
-    if (panel && !panel->hasFlags(FlagEvents))
+    // The area is offered a press before its children: while the scene's panel takes no
+    // input (the scene's menu or its pause cover lies over it), the press belongs to them.
+    if (const Container* scenePanel = panel(); scenePanel && !scenePanel->hasFlags(FlagEvents))
         return false;
     const Image* picture = scenePicture();
     const Rect target = picture ? picture->rect() : rect();

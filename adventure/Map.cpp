@@ -185,6 +185,9 @@ void Map::update(float dt)
 
     if (m_displayedStage != reached) {
         if (stageKind(reached) == StageKind::EyeSpyStage) {
+            // An eye spy stage has no point to travel to: a travel still under way (the
+            // player left the map before the marker arrived) ends here.
+            m_moving = false;
             m_displayedStage = reached;
         } else {
             startTravelling(reached);

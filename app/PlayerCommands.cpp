@@ -40,6 +40,14 @@ namespace {
     constexpr int ListScrollDown = 3;
     constexpr int ListScrollUp = 2;
 
+    void setGameEndMapButtonState(Application& app, int state)
+    {
+        class Map* map = app.elements().map;
+        Widget* button = map ? map->childAt(GameEndMapButton) : nullptr;
+        if (auto* endButton = kindCast<Button>(button))
+            endButton->setState(state);
+    }
+
     Widget* listContent(Application& app)
     {
         Dialog* list = dialog(app, ListDialog);
@@ -193,10 +201,7 @@ void PlayerCommands::scrollListUp(Application& app)
 void PlayerCommands::closeGameEnd(Application& app)
 {
     hide(app, dialog(app, GameEndDialog));
-    class Map* map = app.elements().map;
-    Widget* button = map ? map->childAt(GameEndMapButton) : nullptr;
-    if (auto* endButton = kindCast<Button>(button))
-        endButton->setState(ButtonDisabled);
+    setGameEndMapButtonState(app, ButtonDisabled);
 }
 
 void PlayerCommands::askForNewGame(Application& app)
@@ -212,6 +217,8 @@ void PlayerCommands::startNewGame(Application& app)
     hide(app, dialog(app, GameEndDialog));
     hide(app, dialog(app, NewGameDialog));
     app.startNewGame();
+    // The map's button that the finished route disabled leads into the new journey.
+    setGameEndMapButtonState(app, ButtonNormal);
 }
 
 }

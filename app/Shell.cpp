@@ -201,6 +201,24 @@ void Shell::runEventLoop()
     }
 }
 
+bool Shell::runTurn()
+{
+    if (!m_application)
+        return false;
+    Application& application = *m_application;
+    eventSource::pump();
+    ShellEvent event;
+    while (!application.quitRequested && eventSource::take(event))
+        handleEvent(event);
+    if (application.quitRequested)
+        return false;
+    playScript(m_framesRun + 1);
+    if (application.quitRequested)
+        return false;
+    runFrame();
+    return !application.quitRequested;
+}
+
 bool Shell::finishRun()
 {
     if (m_commandLine.screenshotPath.empty())

@@ -29,6 +29,12 @@ public:
     bool startUp(const CommandLine& commandLine);
     // Runs until the game asks to quit, the window is closed or the frame limit is reached.
     void runEventLoop();
+    // One turn of the loop for a driver that paces the frames itself: everything the window
+    // system has reported is handled, then one frame runs, without waiting for its deadline.
+    // False once the game has asked to quit (the window was closed, say).
+    bool runTurn();
+    // The running game; null before startUp made it and after shutDown.
+    Application* application() const { return m_application.get(); }
     // What an automated run asked for at its end: the screenshot. False, with the reason on
     // the standard error stream, when something other than a regular file stands at its path.
     bool finishRun();

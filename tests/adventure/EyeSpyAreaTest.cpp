@@ -67,21 +67,22 @@ TEST(EyeSpyClicks, OnlyALeftPressOnAVisiblePixelOfAListedObjectFindsIt)
     }
 }
 
-// A frozen panel means a cover over the scene (the pause cover, the menu, a dialog): a
-// press there finds nothing, plays no effect and is left to the cover.
-TEST(EyeSpyClicks, NothingIsFoundThroughACoverOverTheScene)
+// While the scene's panel takes no input (the scene's menu or pause cover lies over it),
+// a press in the picture belongs to what lies over the scene: nothing is found, no miss
+// plays, and the press is passed on to the buttons in front.
+TEST(EyeSpyClicks, APressWhileThePanelIsFrozenIsPassedOn)
 {
-    struct Case {
-        const char* what;
-        int x, y;
-    };
-    for (const Case& c : { Case { "the cup", 110, 110 }, Case { "the empty picture", 50, 250 } }) {
+    for (const auto& [x, y] : { std::pair { 110, 110 }, { 50, 250 } }) {
         TwoSetScene s;
-        s.panel->clearFlags(FlagUpdate | FlagEvents);
-        EXPECT_FALSE(s.click(c.x, c.y, 1)) << c.what;
-        EXPECT_EQ(s.running(), 0) << c.what;
-        EXPECT_FALSE(s.cup1->isFound()) << c.what;
-        EXPECT_TRUE(s.area->foundList().empty()) << c.what;
+        s.panel->clearFlags(FlagEvents);
+        EXPECT_FALSE(s.click(x, y, 1)) << x << "," << y;
+        EXPECT_EQ(s.running(), 0);
+        EXPECT_FALSE(s.cup1->isFound());
+        EXPECT_TRUE(s.area->foundList().empty());
+        // Given its input back, the scene finds the cup again.
+        s.panel->setFlags(FlagEvents, true);
+        EXPECT_EQ(s.click(110, 110, 1), false);
+        EXPECT_TRUE(s.cup1->isFound());
     }
 }
 

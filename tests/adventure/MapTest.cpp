@@ -294,6 +294,32 @@ TEST_F(MapTest, ReachingAnEyeSpyStageDoesNotTravel)
     EXPECT_LT(m_map->eyeSpyMarker()->alpha(), 1.0f);
 }
 
+// The player left the map while the marker travelled to stage 2, and stage 2 then moved on
+// to the eye spy stage 3: the travel ends there and the eye spy marker rests at its place.
+TEST_F(MapTest, ReachingAnEyeSpyStageWhileTravellingEndsTheTravel)
+{
+    startAt(1);
+    m_profile.currentStage = 2;
+    m_map->update(0.033f);
+    ASSERT_TRUE(m_map->moving());
+    m_profile.currentStage = 3;
+    for (int i = 0; i < 3; ++i)
+        m_map->update(0.033f);
+    EXPECT_FALSE(m_map->moving());
+    EXPECT_EQ(m_map->displayedStage(), 3);
+    EXPECT_FALSE(shown(m_map->marker()));
+    EXPECT_TRUE(shown(m_map->eyeSpyMarker()));
+    EXPECT_EQ(at(m_map->eyeSpyMarker()), (MapPoint { 85, 416 }));
+    // After the scene the marker travels on from stage 2 as usual.
+    m_profile.currentStage = 4;
+    m_map->update(0.033f);
+    ASSERT_TRUE(m_map->moving());
+    EXPECT_EQ(at(m_map->marker()), stagePoint(2));
+    travel();
+    EXPECT_FALSE(m_map->moving());
+    EXPECT_EQ(m_map->displayedStage(), 4);
+}
+
 TEST_F(MapTest, PulseStaysWithinItsBoundsAndTakesAboutTwentyFrames)
 {
     startAt(0);

@@ -14,6 +14,7 @@
 #include "adventure/EyeSpyOk.h"
 #include "adventure/EyeSpyPlaylist.h"
 #include "adventure/EyeSpySet.h"
+#include "adventure/PauseButton.h"
 #include "adventure/StageCompleteTexts.h"
 #include "adventure/StageRoute.h"
 #include "app/EyeSpyCommands.h"
@@ -230,6 +231,60 @@ TEST_F(EyeSpyStagesPlay, TheLeaveQuestionLeadsToTheMainMenu)
     clickCentreOf(*yes, 0);
     EXPECT_TRUE(framesUntil([&] { return m_app->currentMode == MainMenu && !m_app->transition().running(); }, 300));
     EXPECT_FALSE(m_app->elements().eyeSpyArea->hasFlags(FlagRender));
+}
+
+// The scene's menu and its pause cover lie over the picture, and the area is offered each
+// press before them: the menu's Main Menu button, clicked, still asks to leave and its
+// answer leads to the main menu; a click on the pause cover in the middle of the picture
+// gives the scene back without finding or missing anything.
+TEST_F(EyeSpyStagesPlay, TheMenuAndThePauseCoverOverTheSceneAnswerThePointer)
+{
+    ASSERT_TRUE(m_app->openRouteStage(3));
+    expectSceneReady(3);
+    // The panel with the scene, the list and the buttons.
+    Widget* panel = m_area->childAt(0);
+    auto* pause = Finder::findFirst<PauseButton>(m_area);
+    ASSERT_TRUE(pause);
+    clickCentreOf(*pause);
+    ASSERT_TRUE(framesUntil([&] { return !panel->hasFlags(FlagEvents); }, 10)) << "the pause cover did not come";
+    ASSERT_TRUE(settled());
+    const size_t effects = m_area->effects().size();
+    clickCentreOf(*m_area->scenePicture());
+    EXPECT_TRUE(framesUntil([&] { return panel->hasFlags(FlagEvents); }, 10)) << "the press on the cover did not give the scene back";
+    EXPECT_EQ(m_area->effects().size(), effects) << "the press reached the scene under the cover";
+    EXPECT_TRUE(m_app->foundList().empty());
+
+    // The bar's Menu opens the eye spy menu, dialog #20, which lies over the picture.
+    constexpr int ShowEyeSpyMenu = 65;
+    AllButton* menu = nullptr;
+    for (Element* found : Finder::findAll(m_area, AllButton::Kind)) {
+        if (static_cast<AllButton*>(found)->command() == ShowEyeSpyMenu)
+            menu = static_cast<AllButton*>(found);
+    }
+    Widget* menuPanel = m_app->elements().dialogs[20]->content();
+    ASSERT_TRUE(menu && menuPanel);
+    AllButton* leave = nullptr;
+    for (Element* found : Finder::findAll(menuPanel, AllButton::Kind)) {
+        if (static_cast<AllButton*>(found)->command() == 80)
+            leave = static_cast<AllButton*>(found);
+    }
+    ASSERT_TRUE(leave);
+    ASSERT_TRUE(menuPanel->getBounds(Space::World).intersects(m_area->scenePicture()->getBounds(Space::World)));
+    ASSERT_TRUE(settled());
+    clickCentreOf(*menu);
+    ASSERT_TRUE(framesUntil([&] { return menuPanel->hasFlags(FlagsVisible) && !m_app->transition().running(); }, 60))
+        << "the menu did not open";
+    ASSERT_TRUE(settled());
+    clickCentreOf(*leave);
+    Dialog* question = m_app->elements().leaveEyeSpyDialog;
+    ASSERT_TRUE(question && question->content());
+    ASSERT_TRUE(framesUntil([&] { return question->content()->hasFlags(FlagRender); }, 100))
+        << "the menu's Main Menu button did not ask to leave";
+    ASSERT_TRUE(settled());
+    auto* yes = Finder::findFirst<EyeSpyOk>(question->content());
+    ASSERT_TRUE(yes);
+    clickCentreOf(*yes, 0);
+    EXPECT_TRUE(framesUntil([&] { return m_app->currentMode == MainMenu && !m_app->transition().running(); }, 300));
 }
 
 TEST_F(EyeSpyStagesPlay, LeavingMidFlightLeavesNothingOfTheScene)

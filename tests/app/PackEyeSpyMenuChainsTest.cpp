@@ -1,7 +1,8 @@
 // The eye spy menu's chains driven with the pointer on the game's own document, from the
 // first scene of the route: the bar's Menu opens the menu over a veiled, stopped scene,
 // and each of its buttons leads to its dialog and back, the help pages leafed through,
-// the leave question answered with Keep Looking, and Resume lets the scene go on.
+// the leave question answered with Keep Looking and then Main Menu, and Resume lets the
+// scene go on.
 
 #include "PackGameFixture.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int EyeSpyMenu = 20;
 constexpr int ShowEyeSpyMenu = 65;
-constexpr ElementKind EyeSpyMainMenuButtonKind = 120;
+constexpr ElementKind EyeSpyOkKind = 122;
 
 class PackEyeSpyMenuChains : public PackGameTest {
 protected:
@@ -154,19 +155,30 @@ TEST_F(PackEyeSpyMenuChains, TheHelpPagesAreLeafedThroughEachWay)
     EXPECT_TRUE(isOpen(EyeSpyMenu));
 }
 
-TEST_F(PackEyeSpyMenuChains, MainMenuAsksAndKeepLookingGoesBackToTheMenu)
+TEST_F(PackEyeSpyMenuChains, MainMenuAsksKeepLookingGoesBackAndLeavingClosesTheMenu)
 {
     openMenu();
-    auto* mainMenu = kindCast<Widget>(Finder::findFirst(content(EyeSpyMenu), EyeSpyMainMenuButtonKind));
-    ASSERT_NE(mainMenu, nullptr);
-    clickCentreOf(*mainMenu, 3);
-    waitForFades();
     Widget* leave = m_app->elements().leaveEyeSpyDialog->content();
+    // The menu's Main Menu gives way to the leave question; Keep Looking brings it back.
+    ASSERT_TRUE(clickCommand(EyeSpyMenu, 80));
+    EXPECT_FALSE(isOpen(EyeSpyMenu));
     ASSERT_TRUE(leave->hasFlags(FlagsVisible));
     ASSERT_TRUE(clickButton(buttonSending(leave, 222)));
     EXPECT_FALSE(leave->hasFlags(FlagsVisible));
     EXPECT_TRUE(isOpen(EyeSpyMenu));
     EXPECT_EQ(m_app->currentMode, EyeSpy);
+
+    // Asked again and answered Main Menu: the main menu comes with nothing of the scene's
+    // menu left over it.
+    ASSERT_TRUE(clickCommand(EyeSpyMenu, 80));
+    auto* yes = kindCast<Widget>(Finder::findFirst(leave, EyeSpyOkKind));
+    ASSERT_NE(yes, nullptr);
+    clickCentreOf(*yes, 3);
+    for (int n = 0; n < 300 && (m_app->currentMode != MainMenu || m_app->transition().running()); ++n)
+        frames(1);
+    EXPECT_EQ(m_app->currentMode, MainMenu);
+    EXPECT_FALSE(isOpen(EyeSpyMenu));
+    EXPECT_FALSE(leave->hasFlags(FlagsVisible));
 }
 
 }

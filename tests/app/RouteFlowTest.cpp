@@ -379,4 +379,20 @@ TEST_F(RouteFlowTest, EnteringTheMapSetsUpItsItems)
     }
 }
 
+// The end of the game's The Map button disables the finished map's play button; a new game
+// started afterwards gives it back, so the new journey can leave the map.
+TEST_F(RouteFlowTest, ANewGameAfterTheFinishedMapPlaysFromTheMap)
+{
+    ASSERT_TRUE(m_app->openRouteStage(75));
+    m_app->setMode(Map);
+    auto* play = kindCast<Button>(map().childAt(88));
+    ASSERT_NE(play, nullptr);
+    m_app->executeCommand(251);
+    EXPECT_EQ(play->state(), 4) << "nothing is left to play on the finished route";
+    m_app->executeCommand(252);
+    m_app->executeCommand(253);
+    ASSERT_EQ(m_app->stage(), 0);
+    EXPECT_EQ(play->state(), 0);
+}
+
 }

@@ -4,7 +4,7 @@
 // the start of their stages. Each button is found by the command it sends, so the
 // chains follow the document's layout wherever its buttons lie.
 
-#include "PackGameFixture.h"
+#include "PackDialogTest.h"
 
 #include "adventure/AllButton.h"
 #include "adventure/LevelArea.h"
@@ -35,11 +35,11 @@ namespace {
 constexpr int CardMenu = 33;
 constexpr int FirstTableHelp = 14;
 
-class PackClickChains : public PackGameTest {
+class PackClickChains : public PackDialogTest {
 protected:
     void SetUp() override
     {
-        PackGameTest::SetUp();
+        PackDialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         // The first stage of the route, with a profile of its own.
@@ -57,41 +57,6 @@ protected:
         for (int n = 0; n < 600 && !m_app->autoHint().armed(); ++n)
             frames(1);
         ASSERT_TRUE(m_app->autoHint().armed());
-    }
-
-    void waitForFades()
-    {
-        for (int n = 0; n < 120 && m_app->transition().running(); ++n)
-            frames(1);
-    }
-
-    Widget* content(int n) const { return m_app->elements().dialogs[size_t(n)]->content(); }
-    bool isOpen(int n) const { return content(n)->hasFlags(FlagsVisible); }
-
-    // The pointer comes near the widget first, as a hand's does: a button left hovered
-    // elsewhere takes the first motion that leaves it, and the next reaches this one.
-    void approach(Widget& widget)
-    {
-        const Rect r = widget.getBounds(Space::World);
-        m_app->dispatchInput(motion(r.x + 2, r.y + 2));
-        frames(1);
-    }
-
-    // Clicks the button of dialog #n's content that sends `command`; false without one.
-    bool clickCommand(int n, int command)
-    {
-        for (Element* found : Finder::findAll(content(n), AllButton::Kind)) {
-            auto* button = static_cast<AllButton*>(found);
-            if (button->command() != command)
-                continue;
-            approach(*button);
-            clickCentreOf(*button, 3);
-            waitForFades();
-            // The step a fade leaves may start the next fade.
-            waitForFades();
-            return true;
-        }
-        return false;
     }
 
     // The card-game menu's main menu button, which asks before the board is left.
@@ -253,13 +218,7 @@ TEST_F(PackClickChains, TheCardDesignChangesTheBoardPileAndUndoBox)
 // The three tutorials at the start of their stages: the dialog comes up over the board,
 // its step marks the special cards and stops the clock, and its button, pressed with the
 // pointer, stops the marks, gives the board its input back and lets the clock run.
-class PackTutorials : public PackGameTest {
-protected:
-    void waitForFades()
-    {
-        for (int n = 0; n < 120 && m_app->transition().running(); ++n)
-            frames(1);
-    }
+class PackTutorials : public PackDialogTest {
 };
 
 TEST_F(PackTutorials, EachTutorialMarksItsCardsUntilItIsClosed)

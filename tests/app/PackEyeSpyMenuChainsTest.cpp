@@ -4,7 +4,7 @@
 // the leave question answered with Keep Looking and then Main Menu, and Resume lets the
 // scene go on.
 
-#include "PackGameFixture.h"
+#include "PackDialogTest.h"
 
 #include "adventure/AllButton.h"
 #include "adventure/EyeSpyArea.h"
@@ -25,11 +25,11 @@ constexpr int EyeSpyMenu = 20;
 constexpr int ShowEyeSpyMenu = 65;
 constexpr ElementKind EyeSpyOkKind = 122;
 
-class PackEyeSpyMenuChains : public PackGameTest {
+class PackEyeSpyMenuChains : public PackDialogTest {
 protected:
     void SetUp() override
     {
-        PackGameTest::SetUp();
+        PackDialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_app->openRouteStage(3));
@@ -38,43 +38,6 @@ protected:
         m_clock = kindCast<EyeSpyClock>(Finder::findFirst(m_app->elements().eyeSpyArea, EyeSpyClock::Kind));
         ASSERT_NE(m_clock, nullptr);
     }
-
-    void waitForFades()
-    {
-        for (int n = 0; n < 120 && m_app->transition().running(); ++n)
-            frames(1);
-    }
-
-    Widget* content(int n) const { return m_app->elements().dialogs[size_t(n)]->content(); }
-    bool isOpen(int n) const { return content(n)->hasFlags(FlagsVisible); }
-
-    // The button under `root` that sends `command`, or null.
-    static AllButton* buttonSending(Widget* root, int command)
-    {
-        for (Element* found : Finder::findAll(root, AllButton::Kind)) {
-            auto* button = static_cast<AllButton*>(found);
-            if (button->command() == command && button->hasFlags(FlagsVisible))
-                return button;
-        }
-        return nullptr;
-    }
-
-    // Brings the pointer near the button first, as a hand does, then clicks its centre and
-    // lets the fades it starts, and the ones their steps start, run out.
-    bool clickButton(AllButton* button)
-    {
-        if (!button)
-            return false;
-        const Rect r = button->getBounds(Space::World);
-        m_app->dispatchInput(motion(r.x + 2, r.y + 2));
-        frames(1);
-        clickCentreOf(*button, 3);
-        waitForFades();
-        waitForFades();
-        return true;
-    }
-
-    bool clickCommand(int dialog, int command) { return clickButton(buttonSending(content(dialog), command)); }
 
     void openMenu()
     {

@@ -3,7 +3,7 @@
 // confirmed, the help pages leafed through and closed, the player list opened and closed;
 // and losing and regaining the foreground on each screen.
 
-#include "PackGameFixture.h"
+#include "PackDialogTest.h"
 
 #include "adventure/AllButton.h"
 #include "adventure/CommandButton.h"
@@ -30,52 +30,18 @@ namespace {
 
 constexpr ElementKind EnterButtonKind = 112;
 
-class PackMainMenuChains : public PackGameTest {
+class PackMainMenuChains : public PackDialogTest {
 protected:
     void SetUp() override
     {
-        PackGameTest::SetUp();
+        PackDialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         m_app->begin();
         ASSERT_TRUE(framesUntil([&] { return m_app->currentMode == MainMenu && !m_app->transition().running(); }, 1500));
     }
 
-    void waitForFades()
-    {
-        for (int n = 0; n < 120 && m_app->transition().running(); ++n)
-            frames(1);
-    }
-
-    Widget* content(int n) const { return m_app->elements().dialogs[size_t(n)]->content(); }
-    bool isOpen(int n) const { return content(n)->hasFlags(FlagsVisible); }
     bool frameOn(int n) const { return m_app->elements().frames[size_t(n)]->hasFlags(FlagRender); }
-
-    // The pointer comes near the widget first, as a hand's does: a button left hovered
-    // elsewhere takes the first motion that leaves it, and the next reaches this one.
-    void approach(Widget& widget)
-    {
-        const Rect r = widget.getBounds(Space::World);
-        m_app->dispatchInput(motion(r.x + 2, r.y + 2));
-        frames(1);
-    }
-
-    // Clicks the button of `container` that sends `command`; false without one.
-    bool clickCommand(Widget* container, int command)
-    {
-        for (Element* found : Finder::findAll(container, AllButton::Kind)) {
-            auto* button = static_cast<AllButton*>(found);
-            if (button->command() != command)
-                continue;
-            approach(*button);
-            clickCentreOf(*button, 3);
-            waitForFades();
-            waitForFades();
-            return true;
-        }
-        return false;
-    }
-    bool clickCommand(int dialog, int command) { return clickCommand(content(dialog), command); }
 
     void typeName(const std::string& name)
     {

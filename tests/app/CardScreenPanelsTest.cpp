@@ -2,7 +2,7 @@
 // and close again, so the board plays on; and the document's numbered dialogs, frames and
 // general buttons are where the commands look for them.
 
-#include "PackGameFixture.h"
+#include "PackDialogTest.h"
 
 #include "adventure/AllButton.h"
 #include "adventure/LevelArea.h"
@@ -22,27 +22,15 @@ using namespace quillory::testing;
 
 namespace {
 
-class CardScreenPanels : public PackGameTest {
+class CardScreenPanels : public PackDialogTest {
 protected:
     void SetUp() override
     {
-        PackGameTest::SetUp();
+        PackDialogTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_app->openCardLevel(1));
-        LevelArea* area = m_app->elements().levelArea;
-        ASSERT_NE(area, nullptr);
-        for (int n = 0; n < 600 && area->isOpening(); ++n)
-            frames(1);
-        ASSERT_FALSE(area->isOpening());
-        // The first table greets the player with its help, which the player closes first.
-        waitForFades();
-        Dialog* help = m_app->elements().dialogs[14];
-        if (help && help->content() && help->content()->hasFlags(FlagRender))
-            clickCentreOf(Finder::findFirst<AllButton>(help->content()));
-        for (int n = 0; n < 600 && !m_app->autoHint().armed(); ++n)
-            frames(1);
-        ASSERT_TRUE(m_app->autoHint().armed());
+        untilTheBoardPlays();
         m_screen = m_app->elements().levelButtonBar;
         ASSERT_NE(m_screen, nullptr);
     }

@@ -33,7 +33,6 @@ using namespace quillory::testing;
 namespace {
 
 constexpr int CardMenu = 33;
-constexpr int FirstTableHelp = 14;
 
 class PackClickChains : public PackDialogTest {
 protected:
@@ -44,19 +43,7 @@ protected:
             return;
         // The first stage of the route, with a profile of its own.
         ASSERT_TRUE(m_app->openRouteStage(0));
-        LevelArea* area = m_app->elements().levelArea;
-        ASSERT_NE(area, nullptr);
-        for (int n = 0; n < 600 && area->isOpening(); ++n)
-            frames(1);
-        ASSERT_FALSE(area->isOpening());
-        waitForFades();
-        // The first table greets the player with its help, which the player closes first.
-        if (isOpen(FirstTableHelp)) {
-            ASSERT_TRUE(clickCommand(FirstTableHelp, 233));
-        }
-        for (int n = 0; n < 600 && !m_app->autoHint().armed(); ++n)
-            frames(1);
-        ASSERT_TRUE(m_app->autoHint().armed());
+        untilTheBoardPlays();
     }
 
     // The card-game menu's main menu button, which asks before the board is left.

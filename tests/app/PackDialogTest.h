@@ -7,6 +7,7 @@
 #include "PackGameFixture.h"
 
 #include "adventure/AllButton.h"
+#include "adventure/LevelArea.h"
 #include "xui/Dialog.h"
 #include "xui/Finder.h"
 
@@ -60,6 +61,26 @@ protected:
     // Clicks the button of `container`, or of dialog #n's content, that sends `command`.
     bool clickCommand(Widget* container, int command) { return clickButton(buttonSending(container, command)); }
     bool clickCommand(int dialog, int command) { return clickCommand(content(dialog), command); }
+
+    // Once a card table has been asked for: its opening runs out, the first table's help is
+    // closed with its button, and the board plays (the automatic hint is armed).
+    void untilTheBoardPlays()
+    {
+        constexpr int FirstTableHelp = 14;
+        constexpr int CloseFirstTableHelp = 233;
+        LevelArea* area = m_app->elements().levelArea;
+        ASSERT_NE(area, nullptr);
+        for (int n = 0; n < 600 && area->isOpening(); ++n)
+            frames(1);
+        ASSERT_FALSE(area->isOpening());
+        waitForFades();
+        if (isOpen(FirstTableHelp)) {
+            ASSERT_TRUE(clickCommand(FirstTableHelp, CloseFirstTableHelp));
+        }
+        for (int n = 0; n < 600 && !m_app->autoHint().armed(); ++n)
+            frames(1);
+        ASSERT_TRUE(m_app->autoHint().armed());
+    }
 };
 
 }

@@ -3,8 +3,9 @@
 # an empty save folder: the main menu greets nobody, Play asks for a name, the typed name
 # and Return make the player (its files appear in the save folder) and the main menu greets
 # them; Play leads to the map, the map's Play to the first card table with its help; the
-# card-game menu, the pause and the options dialog each open and close again. Each screen is
-# recognised by one pixel of a screenshot at a spot where it differs from the screen before.
+# card-game menu, the pause, the options dialog and the help pages each open and close
+# again. Each screen is recognised by one pixel of a screenshot at a spot where it differs
+# from the screen before.
 # The game runs on its own clock, as for a player; every wait polls.
 set -uo pipefail
 . "$QUILLORY_SOURCE_DIR/tests/helpers/game-in-window.sh"
@@ -110,6 +111,7 @@ menu_wood="65 44 29"       # the card-game menu's panel at its title
 pause_wood="63 46 29"      # the pause overlay's panel
 help_wood="74 46 25"       # the first card table's help panel
 options_wood="71 43 24"    # the options dialog's panel, lighter than the menu behind it
+help_page="237 219 177"    # the card-game help page's paper by its title
 
 expect "main menu" 200 300 "$sky" 20
 absent "main menu greets nobody" 516 44 "$gold"
@@ -151,6 +153,15 @@ expect "options dialog closes to the card-game menu" 200 300 "$dimmed"
 expect "card-game menu back after the options" 400 100 "$menu_wood"
 click "Resume Game after the options" 400 154
 expect "back on the card table" 230 185 "$card"
+
+click "Menu for the help" 478 543
+expect "card-game menu before the help" 400 100 "$menu_wood"
+click "How to Play" 400 209
+expect "the first help page" 400 100 "$help_page"
+click "Close on the help page" 485 454
+expect "card-game menu back after the help" 400 100 "$menu_wood"
+click "Resume Game after the help" 400 154
+expect "back on the card table after the help" 230 185 "$card"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window was closed"
 echo "menu_flow: all checks passed"

@@ -11,7 +11,6 @@
 #include "platform/PngWriter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/SignalExit.h"
-#include "platform/StartupTrace.h"
 
 #include <cstdio>
 #include <new>
@@ -254,7 +253,6 @@ void Shell::runFrame()
     if (application.takeScreenChanged() || m_flipNeeded) {
         m_flipNeeded = false;
         m_video.flip();
-        traceFirstPicture();
     }
 }
 

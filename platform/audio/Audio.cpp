@@ -24,7 +24,6 @@ struct Output {
     // The null output follows the clock until a test mixes by hand.
     bool followsClock { true };
     std::chrono::steady_clock::time_point lastMix { std::chrono::steady_clock::now() };
-    std::vector<int16_t> discard;
 };
 
 std::unique_ptr<Output> g_output;
@@ -73,7 +72,8 @@ void advanceNullOutput(Output& output)
     output.lastMix += std::chrono::microseconds(static_cast<int64_t>(frames) * 1000000 / OutputFrequency);
     if (elapsed * OutputFrequency / 1000000 > MaxCatchUpFrames)
         output.lastMix = now;
-    output.mixer.mix(output.discard.data(), frames);
+    // Nobody hears the null output: time passes without decoding a sound.
+    output.mixer.advanceUnheard(frames);
 }
 
 }
@@ -83,7 +83,6 @@ bool init(int device, int frequency, uint32_t, void*)
     if (g_output || frequency <= 0 || device < -1)
         return false;
     g_output = std::make_unique<Output>();
-    g_output->discard.resize(2 * static_cast<size_t>(MaxCatchUpFrames));
     g_output->device = openDevice(*g_output);
     g_output->lastMix = std::chrono::steady_clock::now();
     return true;

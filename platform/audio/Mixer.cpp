@@ -253,6 +253,15 @@ void Mixer::mix(int16_t* out, int frames)
     }
 }
 
+void Mixer::advanceUnheard(int frames)
+{
+    std::lock_guard guard(m_lock);
+    if (frames <= 0)
+        return;
+    for (auto& voice : m_voices)
+        advanceVoiceUnheard(*voice, frames);
+}
+
 void Mixer::dispatchPendingCallbacks()
 {
     // Only what was queued before this call runs now: a callback that starts an instant
@@ -370,6 +379,68 @@ void Mixer::mixVoice(Voice& voice, int frames)
         voice.state = ChannelState::Stopped;
     if (voice.sliding && mixed < frames)
         advanceSlide(voice, frames - mixed);
+}
+
+void Mixer::advanceVoiceUnheard(Voice& voice, int frames)
+{
+    if (voice.state != ChannelState::Playing) {
+        if (voice.sliding)
+            advanceSlide(voice, frames);
+        return;
+    }
+    const int got = skipSource(voice, frames);
+    // As in mixVoice: the source gives `got` frames; a slide that ends among them and stops
+    // the channel cuts the frames that count as played at its last frame.
+    int played = got;
+    if (voice.sliding && got > 0) {
+        if (voice.slideFramesLeft <= got) {
+            const auto last = static_cast<int>(voice.slideFramesLeft);
+            endSlide(voice);
+            if (voice.state != ChannelState::Playing)
+                played = last;
+        } else {
+            voice.volume += voice.slideStep * static_cast<float>(got);
+            voice.slideFramesLeft -= got;
+        }
+    }
+    voice.position += static_cast<uint64_t>(played);
+    if (voice.state == ChannelState::Playing && got < frames)
+        voice.state = ChannelState::Stopped;
+    if (voice.sliding && played < frames)
+        advanceSlide(voice, frames - played);
+}
+
+int Mixer::skipSource(Voice& voice, int frames)
+{
+    if (voice.ogg) {
+        if (voice.looping == Looping::On)
+            return voice.ogg->skipLooping(frames);
+        // A sound that ends must be read to find its end.
+        int got = 0;
+        while (got < frames) {
+            const int block = std::min(frames - got, BlockFrames);
+            const int read = voice.ogg->read(m_source.data(), block, voice.looping);
+            got += read;
+            if (read < block)
+                break;
+        }
+        return got;
+    }
+    if (!voice.pcm)
+        return 0;
+    const size_t total = voice.pcm->frames();
+    int got = 0;
+    while (got < frames) {
+        if (voice.pcmPosition >= total) {
+            if (voice.looping == Looping::Off || total == 0)
+                break;
+            voice.pcmPosition = 0;
+        }
+        const size_t count = std::min(static_cast<size_t>(frames - got), total - voice.pcmPosition);
+        got += static_cast<int>(count);
+        voice.pcmPosition += count;
+    }
+    return got;
 }
 
 int Mixer::readSource(Voice& voice, int frames)

@@ -44,6 +44,10 @@ public:
 
     // Writes `frames` stereo frames of the mix into `out`.
     void mix(int16_t* out, int frames);
+    // Lets `frames` stereo frames of time pass as mix() would, for an output nobody hears:
+    // positions, loops, ends, slides and their notifications move on alike, but no sound
+    // is decoded or summed. A looping Ogg Vorbis stream only seeks once it is mixed again.
+    void advanceUnheard(int frames);
     // Runs the slide-end notifications queued so far, outside the lock.
     void dispatchPendingCallbacks();
 
@@ -67,7 +71,10 @@ private:
     Handle nextHandle();
 
     void mixVoice(Voice& voice, int frames);
+    void advanceVoiceUnheard(Voice& voice, int frames);
     int readSource(Voice& voice, int frames);
+    // The frames readSource would give, taken without copying any sound.
+    int skipSource(Voice& voice, int frames);
     void advanceSlide(Voice& voice, int64_t frames);
     void endSlide(Voice& voice);
 

@@ -137,6 +137,11 @@ Handle sampleLoad(const uint8_t* data, int32_t size, Looping looping)
     return g_output ? g_output->mixer.sampleLoad(data, size, looping) : 0;
 }
 
+Handle sampleLoadInPlace(const uint8_t* data, int32_t size, Looping looping)
+{
+    return g_output ? g_output->mixer.sampleLoadInPlace(data, size, looping) : 0;
+}
+
 void sampleFree(Handle sample)
 {
     if (g_output)

@@ -67,6 +67,55 @@ Handle Mixer::sampleLoad(const uint8_t* data, int32_t size, Looping looping)
     return m_voices.back()->sample;
 }
 
+Handle Mixer::sampleLoadInPlace(const uint8_t* data, int32_t size, Looping looping)
+{
+    if (!data || size <= 0 || !looksDecodable(data, static_cast<size_t>(size)))
+        return 0;
+    auto voice = std::make_unique<Voice>();
+    voice->bus = Bus::Samples;
+    voice->looping = looping;
+    voice->encoded = data;
+    voice->encodedSize = static_cast<size_t>(size);
+    std::lock_guard guard(m_lock);
+    voice->sample = nextHandle();
+    addVoice(std::move(voice));
+    return m_voices.back()->sample;
+}
+
+bool Mixer::decodeDeferred(Handle sample, std::unique_lock<std::mutex>& guard)
+{
+    Voice* voice = findSample(sample);
+    if (!voice)
+        return false;
+    if (!voice->encoded)
+        return true;
+    const uint8_t* data = voice->encoded;
+    const size_t size = voice->encodedSize;
+    // The audio thread mixes on while the sound is decoded; the voice is looked up again
+    // afterwards, as the table may have changed.
+    guard.unlock();
+    std::optional<Pcm> pcm = decodePcm(data, size);
+    std::shared_ptr<const Pcm> decoded;
+    if (pcm)
+        decoded = std::make_shared<const Pcm>(std::move(*pcm));
+    std::unique_ptr<Voice> removed;
+    guard.lock();
+    voice = findSample(sample);
+    if (!voice)
+        return false;
+    if (voice->encoded != data)
+        return voice->encoded == nullptr;
+    voice->encoded = nullptr;
+    voice->encodedSize = 0;
+    if (!decoded) {
+        removed = removeVoice(voice->handle);
+        guard.unlock();
+        return false;
+    }
+    voice->pcm = std::move(decoded);
+    return true;
+}
+
 void Mixer::sampleFree(Handle sample)
 {
     std::unique_ptr<Voice> removed;
@@ -79,7 +128,9 @@ void Mixer::sampleFree(Handle sample)
 
 Handle Mixer::sampleGetChannel(Handle sample)
 {
-    std::lock_guard guard(m_lock);
+    std::unique_lock guard(m_lock);
+    if (!decodeDeferred(sample, guard))
+        return 0;
     Voice* voice = findSample(sample);
     if (!voice)
         return 0;

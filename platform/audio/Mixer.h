@@ -25,6 +25,7 @@ public:
     int sampleVolume() const;
 
     Handle sampleLoad(const uint8_t* data, int32_t size, Looping looping);
+    Handle sampleLoadInPlace(const uint8_t* data, int32_t size, Looping looping);
     void sampleFree(Handle sample);
     Handle sampleGetChannel(Handle sample);
     bool sampleStop(Handle sample);
@@ -69,6 +70,9 @@ private:
     const Voice* find(Handle handle) const;
     Voice* findSample(Handle sample);
     Handle nextHandle();
+    // Decodes a sample loaded in place, outside the lock; false when it cannot be read,
+    // and the sample is then gone.
+    bool decodeDeferred(Handle sample, std::unique_lock<std::mutex>& guard);
 
     void mixVoice(Voice& voice, int frames);
     void advanceVoiceUnheard(Voice& voice, int frames);

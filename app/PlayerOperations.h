@@ -63,6 +63,9 @@ public:
         m_firstVisitFlags.eyeSpy = false;
     }
 
+    // True when the frame hook writes the player's files on every frame.
+    bool savesEveryFrame() const { return m_saveEveryFrame && hasCurrentPlayer(); }
+
 private:
     // The Application's part of a newly current profile: its stage, flags, design and clock.
     void enterProfile(PlayerProfile& profile);

@@ -12,6 +12,8 @@
 #include "platform/ResourceLibrary.h"
 #include "platform/SignalExit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -194,7 +196,10 @@ void Shell::runEventLoop()
         // moves, until input arrives. Fixed-step frames follow one another without a sleep.
         if (mayWaitForInput())
             eventSource::waitForInput(IdleWaitMs);
-        else if (m_clock.waitsForDeadline() && !FrameClock::isDue(m_deadline, now))
+        else if (const uint32_t stillMs = stillSleepMs(); stillMs > 0) {
+            eventSource::waitForInput(stillMs);
+            m_sleptThrough = true;
+        } else if (m_clock.waitsForDeadline() && !FrameClock::isDue(m_deadline, now))
             eventSource::sleepFor(m_deadline - now);
     }
 }
@@ -247,7 +252,12 @@ void Shell::runFrame()
 
     // Volume slides that ended since the last frame tell the music player now, on this thread.
     audio::dispatchPendingCallbacks();
-    const float seconds = m_clock.advance(eventSource::ticks());
+    // After a sleep through still frames this frame covers the whole time, so that the
+    // clocks lose none of it; otherwise a long stall counts as a tenth of a second.
+    const float seconds = m_clock.advance(eventSource::ticks(),
+        m_sleptThrough ? FrameClock::MaxStillSeconds : FrameClock::MaxFrameSeconds);
+    m_sleptThrough = false;
+    m_inputSinceFrame = false;
     ++m_framesRun;
     application.update(m_video.screen(), seconds);
     if (application.takeScreenChanged() || m_flipNeeded) {
@@ -279,6 +289,7 @@ void Shell::handleEvent(const ShellEvent& event)
     Application& application = *m_application;
     switch (event.type) {
     case ShellEventType::Input:
+        m_inputSinceFrame = true;
         handleInput(event.input);
         break;
     case ShellEventType::Quit:
@@ -388,6 +399,19 @@ bool Shell::mayWaitForInput() const
     // Automated runs count frames, so they never wait.
     return m_application->isIdle() && !m_flipNeeded && m_application->pendingScreenMode == 0
         && !m_commandLine.frameLimit && m_script.isFinished();
+}
+
+uint32_t Shell::stillSleepMs() const
+{
+    if (!m_clock.waitsForDeadline() || m_flipNeeded || m_inputSinceFrame || m_application->pendingScreenMode != 0
+        || m_commandLine.frameLimit || !m_script.isFinished())
+        return 0;
+    const float still = m_application->stillFor();
+    // Not worth a sleep when the change is due within a frame anyway.
+    if (still * 1000.0f <= static_cast<float>(FrameClock::FramePeriodMs))
+        return 0;
+    const float cap = static_cast<float>(IdleWaitMs);
+    return static_cast<uint32_t>(std::ceil(std::min(still * 1000.0f, cap)));
 }
 
 bool Shell::frameLimitReached() const

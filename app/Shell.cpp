@@ -29,6 +29,10 @@ constexpr int MaxEventsBetweenFrames = 100;
 // without input (a joystick plugged in, say) are noticed within this time.
 constexpr uint32_t IdleWaitMs = 500;
 
+// Frames after a change of screen before the data pack's pages read for it are given
+// back: by then the screen's opening has decoded its pictures.
+constexpr long ReleasePagesAfterFrames = 60;
+
 // The start-up flags the audio device has always been given.
 constexpr uint32_t AudioStartFlags = 256;
 
@@ -116,6 +120,10 @@ bool Shell::startUp(const CommandLine& commandLine)
     // The first frame is drawn here, in the mode the player chose; scripted events of frame 1
     // or before are handled right after it.
     switchScreenMode(wanted == 1);
+    // What start-up read from the data pack (documents, picture headers, the first
+    // pictures) is not read again; its pages go back to the system.
+    ResourceLibrary::instance().releaseReadPages();
+    m_shownMode = application.currentMode;
     m_deadline = eventSource::ticks() + FrameClock::FramePeriodMs;
     return true;
 }
@@ -260,6 +268,15 @@ void Shell::runFrame()
     m_inputSinceFrame = false;
     ++m_framesRun;
     application.update(m_video.screen(), seconds);
+    // A new screen has decoded its pictures by its first frame.
+    if (application.currentMode != m_shownMode) {
+        m_shownMode = application.currentMode;
+        m_releasePagesAtFrame = m_framesRun + ReleasePagesAfterFrames;
+    }
+    if (m_releasePagesAtFrame != 0 && m_framesRun >= m_releasePagesAtFrame) {
+        m_releasePagesAtFrame = 0;
+        ResourceLibrary::instance().releaseReadPages();
+    }
     if (application.takeScreenChanged() || m_flipNeeded) {
         m_flipNeeded = false;
         m_video.flip();

@@ -80,6 +80,10 @@ private:
     // The loop slept through frames; the next frame advances the game by all that time.
     bool m_sleptThrough { false };
     bool m_shutDown { false };
+    // The screen of the last frame, and the frame at which the pages read for a new one
+    // are given back (0 for none).
+    AppMode m_shownMode { Startup };
+    long m_releasePagesAtFrame { 0 };
 };
 
 }

@@ -53,10 +53,11 @@ bool openDevice(Output& output)
     wanted.callback = &fillFromDevice;
     wanted.userdata = &output;
     // Without a second format to report back, SDL converts to the device's format for us.
-    if (SDL_OpenAudio(&wanted, nullptr) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // When no device opens, the audio part of SDL stays up until SDL itself stops: taking
+    // it down now would wait for its device-watching thread, for a tenth of a second of
+    // start-up, for nothing.
+    if (SDL_OpenAudio(&wanted, nullptr) != 0)
         return false;
-    }
     SDL_PauseAudio(0);
     return true;
 }

@@ -5,8 +5,9 @@
 #     black (medians of 5 launches, one after the other);
 #   - on still screens reached after the start-up pictures and the opening (the card table,
 #     the main menu, the map, the pause screen): the processor share over a quiet stretch
-#     and the resident memory at its end, with the peak (medians of 5 runs that run side by
-#     side, each in its own window; the bare program has one still screen).
+#     and the resident memory at its end, with the peak (medians of 5 runs, side by side
+#     where no clicks are needed, one at a time where they are; the bare program has one
+#     still screen).
 # The plain video path (-hwoff, software presentation) is measured throughout; the default
 # (accelerated) path for start-up and the card table.
 #
@@ -172,63 +173,71 @@ startup() {
 cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat" 2>/dev/null; }
 status_mib() { awk -v k="$2:" '$1 == k { printf "%.1f", $2 / 1024 }' "/proc/$1/status" 2>/dev/null; }
 
-# still PROGRAM PATH NAME SCREEN SETTLE CLICKS WORDS...: the runs start side by side,
-# each window moved to a place of its own on the wide screen; the CLICKS ("SECONDS X Y"
-# after the launch) are given to every window; SETTLE seconds after the launch the screen
-# is at rest, and the processor share over the quiet stretch and the memory at its end are
-# taken; medians go to the results.
+# still PROGRAM PATH NAME SCREEN SETTLE CLICKS WORDS...: the runs reach their screen and
+# come to rest; SETTLE seconds after its launch the processor share of each over the quiet
+# stretch and its memory at the end are taken, and the medians go to the results. Runs
+# without clicks start side by side, each window in a place of its own on the wide
+# screen. Runs with CLICKS ("SECONDS X Y" after the launch) go one at a time: the X server
+# has no window manager, so the focus follows the pointer, and clicking in one window
+# would take the focus from another while its screen still changes.
 still() {
   local program=$1 path=$2 name=$3 screen=$4 settle=$5 clicks=$6
   shift 6
-  local i run_pids=() windows=() before=() cpu=() rss=() peak=() started
+  local at_once=$runs
+  [ -n "$clicks" ] && at_once=1
+  local cpu=() rss=() peak=() done_runs=0
   local title='^Quillory$'
   [ "$program" = "$bare" ] && title='^bare SDL$'
-  started=$SECONDS
-  for i in $(seq "$runs"); do
-    with_player=1 launch "$program" "$path" "still-$name-$path-$screen-$i" "$@"
-    run_pids+=("$pid")
-  done
-  for i in "${!run_pids[@]}"; do
-    local w=""
-    for _ in $(seq 100); do
-      w=$(xdotool search --onlyvisible --pid "${run_pids[$i]}" --name "$title" 2>/dev/null | head -n 1)
-      [ -n "$w" ] && break
-      sleep 0.05
+  while [ "$done_runs" -lt "$runs" ]; do
+    local i run_pids=() windows=() before=() started
+    started=$SECONDS
+    for i in $(seq "$at_once"); do
+      with_player=1 launch "$program" "$path" "still-$name-$path-$screen-$((done_runs + i))" "$@"
+      run_pids+=("$pid")
     done
-    windows[$i]=$w
-    [ -n "$w" ] && xdotool windowmove "$w" $((i * 810)) 0
-  done
-  local -a steps=($clicks)
-  local k
-  for ((k = 0; k + 2 < ${#steps[@]}; k += 3)); do
-    while [ $((SECONDS - started)) -lt "${steps[k]}" ]; do sleep 0.1; done
-    for i in "${!windows[@]}"; do
-      [ -n "${windows[$i]}" ] || continue
-      xdotool mousemove --window "${windows[$i]}" "${steps[k + 1]}" "${steps[k + 2]}" mousedown 1
-      sleep 0.1
-      xdotool mouseup 1
+    for i in "${!run_pids[@]}"; do
+      local w=""
+      for _ in $(seq 100); do
+        w=$(xdotool search --onlyvisible --pid "${run_pids[$i]}" --name "$title" 2>/dev/null | head -n 1)
+        [ -n "$w" ] && break
+        sleep 0.05
+      done
+      windows[$i]=$w
+      [ -n "$w" ] && xdotool windowmove "$w" $((i * 810)) 0
     done
-  done
-  # The pointer leaves the windows, so that no hover plays on the still screens.
-  xdotool mousemove 4090 1270
-  while [ $((SECONDS - started)) -lt "$settle" ]; do sleep 0.1; done
-  for i in "${!run_pids[@]}"; do before[$i]=$(cpu_ns "${run_pids[$i]}"); done
-  sleep "$quiet"
-  for i in "${!run_pids[@]}"; do
-    local p=${run_pids[$i]} after
-    after=$(cpu_ns "$p")
-    if [ -n "$after" ] && [ -n "${before[$i]}" ]; then
-      cpu+=("$(awk -v d=$((after - before[i])) -v s="$quiet" 'BEGIN { printf "%.3f", d / (s * 1e9) * 100 }')")
-      rss+=("$(status_mib "$p" VmRSS)")
-      peak+=("$(status_mib "$p" VmHWM)")
+    local -a steps=($clicks)
+    local k
+    for ((k = 0; k + 2 < ${#steps[@]}; k += 3)); do
+      while [ $((SECONDS - started)) -lt "${steps[k]}" ]; do sleep 0.1; done
+      for i in "${!windows[@]}"; do
+        [ -n "${windows[$i]}" ] || continue
+        xdotool mousemove --window "${windows[$i]}" "${steps[k + 1]}" "${steps[k + 2]}" mousedown 1
+        sleep 0.1
+        xdotool mouseup 1
+      done
+    done
+    # The pointer leaves the windows, so that no hover plays on the still screens.
+    xdotool mousemove 4090 1270
+    while [ $((SECONDS - started)) -lt "$settle" ]; do sleep 0.1; done
+    for i in "${!run_pids[@]}"; do before[$i]=$(cpu_ns "${run_pids[$i]}"); done
+    sleep "$quiet"
+    for i in "${!run_pids[@]}"; do
+      local p=${run_pids[$i]} after
+      after=$(cpu_ns "$p")
+      if [ -n "$after" ] && [ -n "${before[$i]}" ]; then
+        cpu+=("$(awk -v d=$((after - before[i])) -v s="$quiet" 'BEGIN { printf "%.3f", d / (s * 1e9) * 100 }')")
+        rss+=("$(status_mib "$p" VmRSS)")
+        peak+=("$(status_mib "$p" VmHWM)")
+      fi
+    done
+    if [ -n "$keep_screens" ]; then
+      for i in "${!windows[@]}"; do
+        import -window "${windows[$i]}" "$keep_screens/$name-$path-$screen-$((done_runs + i)).png" 2>/dev/null
+      done
     fi
+    for i in "${!run_pids[@]}"; do stop "${run_pids[$i]}"; done
+    done_runs=$((done_runs + at_once))
   done
-  if [ -n "$keep_screens" ]; then
-    for i in "${!windows[@]}"; do
-      import -window "${windows[$i]}" "$keep_screens/$name-$path-$screen-$i.png" 2>/dev/null
-    done
-  fi
-  for i in "${!run_pids[@]}"; do stop "${run_pids[$i]}"; done
   result["$path cpu-$screen $name"]=$(printf '%s\n' "${cpu[@]}" | grep . | median)
   result["$path rss-$screen $name"]=$(printf '%s\n' "${rss[@]}" | grep . | median)
   result["$path peak-$screen $name"]=$(printf '%s\n' "${peak[@]}" | grep . | median)

@@ -197,13 +197,18 @@ still() {
     done
     for i in "${!run_pids[@]}"; do
       local w=""
-      for _ in $(seq 100); do
+      for _ in $(seq 300); do
         w=$(xdotool search --onlyvisible --pid "${run_pids[$i]}" --name "$title" 2>/dev/null | head -n 1)
         [ -n "$w" ] && break
         sleep 0.05
       done
       windows[$i]=$w
-      [ -n "$w" ] && xdotool windowmove "$w" $((i * 810)) 0
+      if [ -n "$w" ]; then
+        xdotool windowmove "$w" $((i * 810)) 0
+      else
+        # Without its window the run cannot reach its screen: it is left out of the figures.
+        echo "whole-program: $name $path $screen: no window appeared; the run is left out" >&2
+      fi
     done
     local -a steps=($clicks)
     local k
@@ -223,6 +228,7 @@ still() {
     sleep "$quiet"
     for i in "${!run_pids[@]}"; do
       local p=${run_pids[$i]} after
+      [ -n "${windows[$i]}" ] || continue
       after=$(cpu_ns "$p")
       if [ -n "$after" ] && [ -n "${before[$i]}" ]; then
         cpu+=("$(awk -v d=$((after - before[i])) -v s="$quiet" 'BEGIN { printf "%.3f", d / (s * 1e9) * 100 }')")
@@ -232,6 +238,7 @@ still() {
     done
     if [ -n "$keep_screens" ]; then
       for i in "${!windows[@]}"; do
+        [ -n "${windows[$i]}" ] || continue
         import -window "${windows[$i]}" "$keep_screens/$name-$path-$screen-$((done_runs + i)).png" 2>/dev/null
       done
     fi

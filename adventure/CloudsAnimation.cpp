@@ -37,6 +37,12 @@ void CloudsAnimation::update(float dt)
     crossfade();
 }
 
+float CloudsAnimation::stillFor() const
+{
+    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
+    return 0.0f;
+}
+
 void CloudsAnimation::start()
 {
     if (!m_started) {

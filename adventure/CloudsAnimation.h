@@ -22,6 +22,7 @@ public:
     CloudsAnimation();
     bool isKindOf(ElementKind kind) const override;
     void update(float dt) override;
+    float stillFor() const override;
 
     bool starting() const { return m_starting; }
     bool crossfading() const { return m_crossfading; }

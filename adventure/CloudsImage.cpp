@@ -48,4 +48,10 @@ void CloudsImage::update(float dt)
         setPosition(x, rect().y);
 }
 
+float CloudsImage::stillFor() const
+{
+    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
+    return 0.0f;
+}
+
 }

@@ -15,6 +15,7 @@ public:
     CloudsImage();
     bool isKindOf(ElementKind kind) const override;
     void update(float dt) override;
+    float stillFor() const override;
 
     // Pixels per frame; negative speeds drift to the left.
     void setDrift(float x, float speed, int32_t minX, int32_t maxX);

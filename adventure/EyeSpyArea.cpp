@@ -356,6 +356,12 @@ void EyeSpyArea::update(float dt)
         finishScene();
 }
 
+float EyeSpyArea::stillFor() const
+{
+    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
+    return 0.0f;
+}
+
 namespace {
 
 void applyEyeSpyAreaAttributes(AttributeContext& a)

@@ -51,6 +51,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
 
     void update(float dt) override;
+    float stillFor() const override;
     bool handleEvent(const InputEvent& event) override;
 
     void setApplication(EyeSpyHost* host) { m_application = host; }

@@ -52,6 +52,12 @@ void EyeSpyClock::update(float dt)
         invalidateSelf();
 }
 
+float EyeSpyClock::stillFor() const
+{
+    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
+    return 0.0f;
+}
+
 namespace {
 
 void applyEyeSpyClockAttributes(AttributeContext& a)

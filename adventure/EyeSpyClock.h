@@ -19,6 +19,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
     // Counts down; redraws when the shown second changes.
     void update(float dt) override;
+    float stillFor() const override;
     std::string text() const override;
 
     void setSeconds(float seconds);

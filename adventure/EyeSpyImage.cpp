@@ -63,6 +63,12 @@ void EyeSpyImage::update(float dt)
         flyOff();
 }
 
+float EyeSpyImage::stillFor() const
+{
+    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
+    return 0.0f;
+}
+
 void EyeSpyImage::flyOff()
 {
     clearFlags(FlagsVisible);

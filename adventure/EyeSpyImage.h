@@ -28,6 +28,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
     // After the image's own update: the wait, then the flight.
     void update(float dt) override;
+    float stillFor() const override;
 
     // Moves the object out of its container to the end of the enclosing eye spy area, so
     // that it is drawn above the scene, and marks it found.

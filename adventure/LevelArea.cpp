@@ -97,6 +97,11 @@ void LevelArea::update(float dt)
         m_application->onLevelStarted();
 }
 
+float LevelArea::stillFor() const
+{
+    return m_state == LevelAreaState::Idle ? StillForever : 0.0f;
+}
+
 Element* LevelArea::root() const
 {
     Element* top = parent();

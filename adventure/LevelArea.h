@@ -38,6 +38,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
     // Nothing while idle; otherwise advances the timer and runs the step of the state.
     void update(float dt) override;
+    float stillFor() const override;
 
     // Finds the layout, table picture, board, pile and undo box again after a level was
     // installed or unloaded, dropping a sequence that was running, and makes the turn-over

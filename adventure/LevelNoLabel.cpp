@@ -52,6 +52,12 @@ void LevelNoLabel::update(float dt)
     }
 }
 
+float LevelNoLabel::stillFor() const
+{
+    // The stage changes only through the game's own steps, which run in frames anyway.
+    return StillForever;
+}
+
 namespace {
 
 void applyLevelNoLabelAttributes(AttributeContext& a)

@@ -22,6 +22,7 @@ public:
     std::string text() const override;
     // Redraws the number when the stage has changed since the last update.
     void update(float dt) override;
+    float stillFor() const override;
 
     void setApplication(const ApplicationLink* application);
     // The level number of a stage, as the label shows it.

@@ -219,6 +219,12 @@ void Map::update(float dt)
     pulse();
 }
 
+float Map::stillFor() const
+{
+    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
+    return 0.0f;
+}
+
 void Map::startTravelling(int32_t stage)
 {
     Image* player = marker();

@@ -31,6 +31,7 @@ public:
 
     bool isKindOf(ElementKind kind) const override;
     void update(float dt) override;
+    float stillFor() const override;
 
     // Attaches the current player's profile; the player font goes to its text.
     void setProfile(MapProfile* profile);

@@ -130,6 +130,12 @@ void SailAnim::update(float dt)
     }
 }
 
+float SailAnim::stillFor() const
+{
+    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
+    return 0.0f;
+}
+
 void SailAnim::sail()
 {
     Image* boat = ship();

@@ -41,6 +41,7 @@ public:
 
     bool isKindOf(ElementKind kind) const override;
     void update(float dt) override;
+    float stillFor() const override;
 
     // Hides the ship and child 2 and makes the four labels transparent.
     void prepare();

@@ -42,6 +42,8 @@
 #include "xui/VolumeSlider.h"
 #include "xui/XuiLoader.h"
 
+#include <algorithm>
+
 
 namespace quillory {
 
@@ -241,6 +243,20 @@ bool Application::isIdle() const
     if (currentMode == CardGame || currentMode == EyeSpy)
         return false;
     return !m_scene.hasInvalidAreas();
+}
+
+float Application::stillFor()
+{
+    if (currentMode != CardGame)
+        return 0.0f;
+    if (m_transition.running() || m_drewLastFrame || m_pictureFader.armed() || m_scene.hasInvalidAreas())
+        return 0.0f;
+    if (m_answers.endOfLevel() || m_answers.waitingForEndMessages() || m_playerOperations.savesEveryFrame())
+        return 0.0f;
+    float still = runStillPass(m_scene);
+    if (m_options.autoHints && m_autoHint.armed())
+        still = std::min(still, std::max(m_autoHint.remaining(), 0.0f));
+    return still;
 }
 
 // ---- Stages ----

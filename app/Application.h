@@ -95,6 +95,12 @@ public:
     // True when no frame would change anything until the next input: no fade or timer
     // runs and the last frame drew nothing. The shell then waits for input.
     bool isIdle() const;
+    // On the card table, how long in seconds the frames may be slept through, the frame
+    // after the sleep then advancing the game by the whole time: the clock's next second,
+    // the automatic hint's time, or Widget::StillForever when only input changes anything.
+    // 0 while anything moves, a fade or an end-of-level step runs, or the last frame drew;
+    // always 0 on the other screens, where isIdle decides.
+    float stillFor();
 
     // Offered to the scene, front to back; dropped while a fade runs.
     void dispatchInput(const InputEvent& event);

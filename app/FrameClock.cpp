@@ -12,7 +12,7 @@ uint32_t FrameClock::nextDeadline(uint32_t deadline, uint32_t now)
     return next;
 }
 
-float FrameClock::advance(uint32_t nowMs)
+float FrameClock::advance(uint32_t nowMs, float longest)
 {
     uint32_t elapsedMs = 0;
     if (m_firstFrame)
@@ -24,7 +24,7 @@ float FrameClock::advance(uint32_t nowMs)
     m_lastMs = nowMs;
 
     float seconds = static_cast<float>(elapsedMs) * 0.001f;
-    return seconds > MaxFrameSeconds ? MaxFrameSeconds : seconds;
+    return seconds > longest ? longest : seconds;
 }
 
 }

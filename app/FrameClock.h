@@ -18,15 +18,19 @@ public:
     static constexpr uint32_t FramePeriodMs = 33;
     // A long stall never advances the game by more than this.
     static constexpr float MaxFrameSeconds = 0.1f;
+    // The most a frame after a sleep through still frames advances the game by: the longest
+    // such sleep, with room for a late wake-up.
+    static constexpr float MaxStillSeconds = 1.0f;
 
     explicit FrameClock(FrameStep step = FrameStep::RealTime)
         : m_step(step)
     {
     }
 
-    // The seconds for the frame that reads `nowMs`. The first frame after start-up sees 0;
-    // a tick count that wrapped around still gives the true difference.
-    float advance(uint32_t nowMs);
+    // The seconds for the frame that reads `nowMs`, at most `longest`. The first frame
+    // after start-up sees 0; a tick count that wrapped around still gives the true
+    // difference. A fixed-step frame always advances by one period.
+    float advance(uint32_t nowMs, float longest = MaxFrameSeconds);
     // Whether frames wait for their deadline on the wall clock. A fixed-step frame advances
     // the game by one period whatever time passed, so it runs as soon as the last one ends.
     bool waitsForDeadline() const { return m_step == FrameStep::RealTime; }

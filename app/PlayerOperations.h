@@ -64,6 +64,9 @@ public:
         m_firstVisitFlags.eyeSpy = false;
     }
 
+    // True when the frame hook writes the player's files on every frame.
+    bool savesEveryFrame() const { return m_saveEveryFrame && hasCurrentPlayer(); }
+
 private:
     // The options as the options dialogs show them: the stored ones, with the hardware box
     // off while "-hwoff" holds this run to the plain video path.

@@ -11,8 +11,9 @@
 #include "platform/PngWriter.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/SignalExit.h"
-#include "platform/StartupTrace.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -27,6 +28,10 @@ constexpr int MaxEventsBetweenFrames = 100;
 // The longest wait for input while the game stands still; window-system changes that come
 // without input (a joystick plugged in, say) are noticed within this time.
 constexpr uint32_t IdleWaitMs = 500;
+
+// Frames after a change of screen before the data pack's pages read for it are given
+// back: by then the screen's opening has decoded its pictures.
+constexpr long ReleasePagesAfterFrames = 60;
 
 // The start-up flags the audio device has always been given.
 constexpr uint32_t AudioStartFlags = 256;
@@ -116,6 +121,10 @@ bool Shell::startUp(const CommandLine& commandLine)
     // The first frame is drawn here, in the mode the player chose; scripted events of frame 1
     // or before are handled right after it.
     switchScreenMode(wanted == 1);
+    // What start-up read from the data pack (documents, picture headers, the first
+    // pictures) is not read again; its pages go back to the system.
+    ResourceLibrary::instance().releaseReadPages();
+    m_shownMode = application.currentMode;
     m_deadline = eventSource::ticks() + FrameClock::FramePeriodMs;
     return true;
 }
@@ -196,7 +205,10 @@ void Shell::runEventLoop()
         // moves, until input arrives. Fixed-step frames follow one another without a sleep.
         if (mayWaitForInput())
             eventSource::waitForInput(IdleWaitMs);
-        else if (m_clock.waitsForDeadline() && !FrameClock::isDue(m_deadline, now))
+        else if (const uint32_t stillMs = stillSleepMs(); stillMs > 0) {
+            eventSource::waitForInput(stillMs);
+            m_sleptThrough = true;
+        } else if (m_clock.waitsForDeadline() && !FrameClock::isDue(m_deadline, now))
             eventSource::sleepFor(m_deadline - now);
     }
 }
@@ -267,13 +279,26 @@ void Shell::runFrame()
 
     // Volume slides that ended since the last frame tell the music player now, on this thread.
     audio::dispatchPendingCallbacks();
-    const float seconds = m_clock.advance(eventSource::ticks());
+    // After a sleep through still frames this frame covers the whole time, so that the
+    // clocks lose none of it; otherwise a long stall counts as a tenth of a second.
+    const float seconds = m_clock.advance(eventSource::ticks(),
+        m_sleptThrough ? FrameClock::MaxStillSeconds : FrameClock::MaxFrameSeconds);
+    m_sleptThrough = false;
+    m_inputSinceFrame = false;
     ++m_framesRun;
     application.update(m_video.screen(), seconds);
+    // A new screen has decoded its pictures by its first frame.
+    if (application.currentMode != m_shownMode) {
+        m_shownMode = application.currentMode;
+        m_releasePagesAtFrame = m_framesRun + ReleasePagesAfterFrames;
+    }
+    if (m_releasePagesAtFrame != 0 && m_framesRun >= m_releasePagesAtFrame) {
+        m_releasePagesAtFrame = 0;
+        ResourceLibrary::instance().releaseReadPages();
+    }
     if (application.takeScreenChanged() || m_flipNeeded) {
         m_flipNeeded = false;
         m_video.flip();
-        traceFirstPicture();
     }
 }
 
@@ -300,6 +325,7 @@ void Shell::handleEvent(const ShellEvent& event)
     Application& application = *m_application;
     switch (event.type) {
     case ShellEventType::Input:
+        m_inputSinceFrame = true;
         handleInput(event.input);
         break;
     case ShellEventType::Quit:
@@ -412,6 +438,19 @@ bool Shell::mayWaitForInput() const
     // Automated runs count frames, so they never wait.
     return m_application->isIdle() && !m_flipNeeded && m_application->pendingScreenMode == 0
         && !m_commandLine.frameLimit && m_script.isFinished();
+}
+
+uint32_t Shell::stillSleepMs() const
+{
+    if (!m_clock.waitsForDeadline() || m_flipNeeded || m_inputSinceFrame || m_application->pendingScreenMode != 0
+        || m_commandLine.frameLimit || !m_script.isFinished())
+        return 0;
+    const float still = m_application->stillFor();
+    // Not worth a sleep when the change is due within a frame anyway.
+    if (still * 1000.0f <= static_cast<float>(FrameClock::FramePeriodMs))
+        return 0;
+    const float cap = static_cast<float>(IdleWaitMs);
+    return static_cast<uint32_t>(std::ceil(std::min(still * 1000.0f, cap)));
 }
 
 bool Shell::frameLimitReached() const

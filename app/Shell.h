@@ -67,6 +67,9 @@ private:
     bool frameLimitReached() const;
     // Whether the loop may sleep until input comes instead of until the next deadline.
     bool mayWaitForInput() const;
+    // How long the loop may sleep through frames on a still card table, in milliseconds;
+    // 0 when it may not.
+    uint32_t stillSleepMs() const;
 
     CommandLine m_commandLine;
     VideoScreen m_video;
@@ -80,7 +83,15 @@ private:
     bool m_audioStarted { false };
     // The picture must reach the display at the next frame even if nothing was drawn.
     bool m_flipNeeded { false };
+    // Input came since the last frame: its effects show in the next frame, not after a sleep.
+    bool m_inputSinceFrame { false };
+    // The loop slept through frames; the next frame advances the game by all that time.
+    bool m_sleptThrough { false };
     bool m_shutDown { false };
+    // The screen of the last frame, and the frame at which the pages read for a new one
+    // are given back (0 for none).
+    AppMode m_shownMode { Startup };
+    long m_releasePagesAtFrame { 0 };
 };
 
 }

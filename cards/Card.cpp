@@ -404,6 +404,16 @@ void Card::update(float dt)
     }
 }
 
+float Card::stillFor() const
+{
+    const bool selectionPlays = m_state == CardState::Selected && hasStrip(m_category);
+    const bool lockPlays = m_state == CardState::Used && m_category == CardCategory::Lock;
+    if (m_retiredDouble || m_orphaned || m_shakeActive || selectionPlays || lockPlays || m_fade.isRunning()
+        || m_flipping)
+        return 0.0f;
+    return StillForever;
+}
+
 void Card::shake(int repeats, float interval)
 {
     startShake(ShakeEnd::Finite, repeats, interval);

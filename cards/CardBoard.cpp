@@ -527,6 +527,13 @@ void CardBoard::update(float dt)
     checkPlayLock();
 }
 
+float CardBoard::stillFor() const
+{
+    if (m_keyFlight.active() || (m_refreshNeeded && m_refreshEnabled) || m_effectsRunning || m_settleTimerArmed)
+        return 0.0f;
+    return StillForever;
+}
+
 void CardBoard::checkPlayLock()
 {
     if (!m_host)

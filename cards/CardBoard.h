@@ -62,6 +62,7 @@ public:
 
     bool isKindOf(ElementKind kind) const override;
     void update(float dt) override;
+    float stillFor() const override;
     void render(Painter& painter) override;
     bool handleEvent(const InputEvent& event) override;
     // The selection highlight over every selected playing card.

@@ -381,6 +381,11 @@ void CardPile::update(float dt)
     }
 }
 
+float CardPile::stillFor() const
+{
+    return m_dealing || m_fade.isRunning() ? 0.0f : StillForever;
+}
+
 void CardPile::render(Painter& painter)
 {
     if (!m_cardSet)

@@ -29,6 +29,7 @@ public:
 
     bool isKindOf(ElementKind kind) const override;
     void update(float dt) override;
+    float stillFor() const override;
     void render(Painter& painter) override;
     bool handleEvent(const InputEvent& event) override;
     void onRectChanged(int32_t x, int32_t y, int32_t w, int32_t h) override;

@@ -402,6 +402,11 @@ void UndoBox::update(float dt)
         m_moves.end());
 }
 
+float UndoBox::stillFor() const
+{
+    return m_endCountdown > 0.0f || m_fade.isRunning() || !m_moves.empty() ? 0.0f : StillForever;
+}
+
 bool UndoBox::canUnlock(const Card& selected, const Card& pressed) const
 {
     auto keyOrLock = [](const Card* card) { return holdsCategory(card, { CardCategory::Key, CardCategory::Lock }); };

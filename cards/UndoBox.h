@@ -30,6 +30,7 @@ public:
 
     bool isKindOf(ElementKind kind) const override;
     void update(float dt) override;
+    float stillFor() const override;
     void render(Painter& painter) override;
     void renderOverlay(Painter& painter) override;
     void onRectChanged(int32_t x, int32_t y, int32_t w, int32_t h) override;

@@ -53,6 +53,11 @@ int sampleVolume();
 // Samples: a whole sound decoded at load (WAV or Ogg Vorbis), with one channel each.
 // The bytes are only read during the call.
 Handle sampleLoad(const uint8_t* data, int32_t size, Looping looping);
+// The same for bytes that stay valid and unchanged until the sample is freed (the data
+// pack's): only the kind of file is checked now, and the sound is decoded the first time
+// its channel is taken, so that sounds never played cost neither time nor memory. A sound
+// that then proves unreadable behaves as one that never loaded: it gives no channel.
+Handle sampleLoadInPlace(const uint8_t* data, int32_t size, Looping looping);
 void sampleFree(Handle sample);
 // The sample's channel, rewound and stopped, ready to play from the start.
 Handle sampleGetChannel(Handle sample);

@@ -24,6 +24,9 @@ public:
     virtual bool find(const std::string& name, const uint8_t*& data, int32_t& size) const = 0;
     // Every data file, in the container's own order (sorted by stored name).
     virtual std::vector<DataEntry> entries() const = 0;
+    // Lets the system take back the memory that holds the data read so far, where it can
+    // read it again: the bytes stay valid and unchanged, and come back when next read.
+    virtual void releaseReadPages() const { }
 };
 
 // Opens a directory of data files or a resource library file; null when `path` is neither

@@ -344,6 +344,12 @@ std::unique_ptr<PeResourceFile> PeResourceFile::open(const std::string& path)
     return file;
 }
 
+void PeResourceFile::releaseReadPages() const
+{
+    if (m_mapping)
+        ::madvise(m_mapping, m_size, MADV_DONTNEED);
+}
+
 bool PeResourceFile::find(const std::string& name, const uint8_t*& data, int32_t& size) const
 {
     auto it = m_index.find(foldDataName(name));

@@ -29,6 +29,9 @@ public:
 
     bool find(const std::string& name, const uint8_t*& data, int32_t& size) const override;
     std::vector<DataEntry> entries() const override;
+    // The file's pages are unmapped from the process; reading maps them in again from the
+    // file, unchanged (the mapping is private and never written).
+    void releaseReadPages() const override;
 
 private:
     PeResourceFile(const uint8_t* bytes, size_t size);

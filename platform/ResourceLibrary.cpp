@@ -45,6 +45,12 @@ void ResourceLibrary::close()
     m_state = 0;
 }
 
+void ResourceLibrary::releaseReadPages() const
+{
+    if (m_state == 2 && m_container)
+        m_container->files->releaseReadPages();
+}
+
 bool ResourceLibrary::findData(const std::string& name, const uint8_t*& data, int32_t& size) const
 {
     if (m_state != 2 || !m_container)

@@ -31,6 +31,12 @@ public:
     // belong to the library.
     bool findData(const std::string& name, const uint8_t*& data, int32_t& size) const;
 
+    // Gives the memory of the data read so far back to the system where it can be read
+    // again (a library file's pages); the bytes stay valid and unchanged. The game calls it
+    // after the bursts of reading at start-up and on each new screen, so that pictures
+    // decoded once and headers read once do not stay counted as its memory.
+    void releaseReadPages() const;
+
     // Every data file of the open library with its size, sorted by name; empty when closed.
     std::vector<DataEntry> dataEntries() const;
 

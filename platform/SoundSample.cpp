@@ -16,7 +16,11 @@ bool SoundSample::load(const std::string& name)
         freeSample();
         return false;
     }
-    return loadFromMemory(data, size);
+    // The data pack's bytes stay valid until shutdown, so the sound is decoded only when
+    // it first plays.
+    freeSample();
+    m_sample = audio::sampleLoadInPlace(data, size, m_loop ? audio::Looping::On : audio::Looping::Off);
+    return m_sample != 0;
 }
 
 bool SoundSample::loadFromMemory(const uint8_t* data, int32_t size)

@@ -97,12 +97,16 @@ SDL_Surface* Surface::surface() const
 
 int Surface::width() const
 {
+    if (const std::optional<PictureSize> size = pendingSize())
+        return static_cast<int>(size->width);
     decodePending();
     return m_surface ? m_surface->w : 0;
 }
 
 int Surface::height() const
 {
+    if (const std::optional<PictureSize> size = pendingSize())
+        return static_cast<int>(size->height);
     decodePending();
     return m_surface ? m_surface->h : 0;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/PictureSize.h"
 #include "platform/Rect.h"
 #include "xui/Resource.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct SDL_Surface;
@@ -68,8 +70,9 @@ public:
     void loadImage(const std::string& name);
     void loadImage(const std::string& name, int64_t pixelLimit);
     // Remembers the named data file and decodes it (as loadImage) the first time anything
-    // asks for the picture: its pointer, size or pixels. Pictures that a document declares
-    // for later screens, such as the chapters not yet reached, so cost nothing at start-up.
+    // asks for the picture: its pointer or pixels. Its size is read from the header of a
+    // data pack picture without decoding it. Pictures that a document declares for later
+    // screens, such as the chapters not yet reached, so cost next to nothing at start-up.
     void loadImageWhenUsed(const std::string& name);
     // True while a picture given to loadImageWhenUsed has not been decoded yet.
     bool isDecodePending() const { return !m_pendingImage.empty(); }
@@ -91,9 +94,15 @@ private:
     // Decodes the picture that loadImageWhenUsed remembered, once. Reading the picture is
     // a const operation, so the first read may have to fill it in.
     void decodePending() const;
+    // The size of the picture not yet decoded, read from its header, so that asking for
+    // the size decodes nothing; nothing when no picture waits or its header does not tell
+    // a size the decoder would keep.
+    std::optional<PictureSize> pendingSize() const;
 
     SDL_Surface* m_surface { nullptr };
     mutable std::string m_pendingImage;
+    mutable std::optional<PictureSize> m_pendingSize;
+    mutable bool m_pendingSizeRead { false };
 };
 
 }

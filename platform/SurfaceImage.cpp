@@ -62,6 +62,30 @@ void Surface::loadImageWhenUsed(const std::string& name)
 {
     release();
     m_pendingImage = name;
+    m_pendingSize.reset();
+    m_pendingSizeRead = false;
+}
+
+std::optional<PictureSize> Surface::pendingSize() const
+{
+    if (m_pendingImage.empty())
+        return std::nullopt;
+    if (m_pendingSizeRead)
+        return m_pendingSize;
+    m_pendingSizeRead = true;
+    // Only the data pack's pictures: a distributor's logo beside the program is decoded.
+    if (DataStream* stream = ResourceLibrary::instance().openData(m_pendingImage)) {
+        if (SDL_RWops* rw = stream->toRWops()) {
+            std::optional<PictureSize> size = readPictureSize(rw);
+            // A size the decoder would refuse is left to the decoder to refuse.
+            if (size && size->width > 0 && size->height > 0 && size->pixels() <= MaximumPicturePixels)
+                m_pendingSize = size;
+            SDL_RWclose(rw);
+        } else {
+            stream->close();
+        }
+    }
+    return m_pendingSize;
 }
 
 void Surface::decodePending() const
@@ -70,6 +94,8 @@ void Surface::decodePending() const
         return;
     std::string name;
     name.swap(m_pendingImage);
+    m_pendingSize.reset();
+    m_pendingSizeRead = false;
     // Surfaces are never defined const, so filling in the picture on a const path is sound.
     const_cast<Surface*>(this)->loadImage(name);
 }

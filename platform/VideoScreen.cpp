@@ -1,6 +1,7 @@
 #include "platform/VideoScreen.h"
 
 #include "platform/PictureSize.h"
+#include "platform/StartupTrace.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -201,8 +202,10 @@ void VideoScreen::clear()
 
 void VideoScreen::flip()
 {
-    if (m_screen.surface())
-        SDL_Flip(m_screen.surface());
+    if (!m_screen.surface())
+        return;
+    SDL_Flip(m_screen.surface());
+    traceFlip(m_screen.surface());
 }
 
 void VideoScreen::warpPointer(int x, int y)

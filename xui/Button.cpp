@@ -98,6 +98,12 @@ void Button::update(float)
     onClick();
 }
 
+float Button::stillFor() const
+{
+    // A released button acts in the next update pass.
+    return m_clickAcknowledged ? 0.0f : StillForever;
+}
+
 void Button::render(Painter& painter)
 {
     const Rect& r = rect();

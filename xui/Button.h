@@ -35,6 +35,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
 
     void update(float dt) override;
+    float stillFor() const override;
     void render(Painter& painter) override;
     bool handleEvent(const InputEvent& event) override;
 

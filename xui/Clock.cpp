@@ -1,5 +1,6 @@
 #include "xui/Clock.h"
 
+#include <cmath>
 #include <cstdio>
 #include "platform/Font.h"
 #include "xui/AttributeContext.h"
@@ -41,6 +42,13 @@ void Clock::update(float dt)
     m_seconds += dt;
     if (static_cast<int>(m_seconds) % 60 != before)
         invalidateSelf();
+}
+
+float Clock::stillFor() const
+{
+    // The shown time changes when the whole second does.
+    const float intoSecond = m_seconds - std::floor(m_seconds);
+    return 1.0f - intoSecond;
 }
 
 namespace {

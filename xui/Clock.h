@@ -15,6 +15,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
     // Counts the time; redraws only when the shown second changes.
     void update(float dt) override;
+    float stillFor() const override;
     std::string text() const override;
 
     // Adds whole seconds without redrawing (the next second's redraw shows them).

@@ -81,6 +81,12 @@ void Cursor::update(float)
     followMouse(x, y);
 }
 
+float Cursor::stillFor() const
+{
+    // The pointer moves only with input.
+    return StillForever;
+}
+
 void Cursor::followMouse(int32_t mouseX, int32_t mouseY)
 {
     int32_t targetX = mouseX;

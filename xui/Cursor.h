@@ -34,6 +34,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
     // Follows the mouse and asks to be drawn again in the next frame.
     void update(float dt) override;
+    float stillFor() const override;
     void render(Painter& painter) override;
 
     // "hand" and "ibeam" select those pointers, any other name the arrow.

@@ -10,6 +10,8 @@
 #include "xui/Label.h"
 #include "xui/PointerPosition.h"
 
+#include <algorithm>
+
 namespace quillory {
 
 namespace {
@@ -108,6 +110,15 @@ void EditBox::update(float dt)
         m_caretVisible = !m_caretVisible;
         invalidateSelf();
     }
+}
+
+float EditBox::stillFor() const
+{
+    if (m_redrawWanted)
+        return 0.0f;
+    if (m_blinkInterval <= 0.0f)
+        return StillForever;
+    return std::max(m_blinkInterval - m_blinkTimer, 0.0f);
 }
 
 bool EditBox::handleKey(const InputEvent& event)

@@ -36,6 +36,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
 
     void update(float dt) override;
+    float stillFor() const override;
     void render(Painter& painter) override;
     bool handleEvent(const InputEvent& event) override;
     // The I-beam pointer over the box.

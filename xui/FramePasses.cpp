@@ -4,6 +4,7 @@
 #include "xui/InvalidationTraversal.h"
 #include "xui/RectList.h"
 #include "xui/RenderTraversal.h"
+#include "xui/StillTraversal.h"
 #include "xui/UpdateTraversal.h"
 
 namespace quillory {
@@ -11,6 +12,13 @@ namespace quillory {
 void runUpdatePass(Element& root, float seconds)
 {
     UpdateTraversal(seconds).run(&root);
+}
+
+float runStillPass(Element& root)
+{
+    StillTraversal still;
+    still.run(&root);
+    return still.stillFor();
 }
 
 void runInvalidationPass(Element& root)

@@ -11,6 +11,9 @@ class Surface;
 
 // Moves every updated element on by `seconds`.
 void runUpdatePass(Element& root, float seconds);
+// How long, in seconds, the update pass may leave everything below `root` as it is: 0 while
+// anything moves, Widget::StillForever when only input can change it.
+float runStillPass(Element& root);
 // Collects the pending areas of the drawn widgets into the document's invalid areas.
 void runInvalidationPass(Element& root);
 // Redraws the document's invalid areas onto `canvas`, clipped to the whole canvas, and

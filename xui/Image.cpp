@@ -163,6 +163,15 @@ void Image::update(float dt)
     }
 }
 
+float Image::stillFor() const
+{
+    if (m_fade.isRunning())
+        return 0.0f;
+    if (m_frameCount >= 1 && m_frameInterval > 0.0f)
+        return std::max(m_frameInterval - m_frameTimer, 0.0f);
+    return StillForever;
+}
+
 void Image::setRotation(float degrees)
 {
     m_rotation = degrees;

@@ -30,6 +30,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
 
     void update(float dt) override;
+    float stillFor() const override;
     void render(Painter& painter) override;
 
     // Called when the animation reaches its last frame (forwards) or its first (backwards).

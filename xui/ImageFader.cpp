@@ -111,4 +111,9 @@ void ImageFader::update(float)
     m_image->setAlpha(m_currentAlpha);
 }
 
+float ImageFader::stillFor() const
+{
+    return m_image && m_currentAlpha != m_targetAlpha ? 0.0f : StillForever;
+}
+
 }

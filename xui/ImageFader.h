@@ -29,6 +29,7 @@ public:
     bool handleEvent(const InputEvent& event) override;
     // Moves the alpha towards the target by the speed, once per frame whatever `dt` is.
     void update(float dt) override;
+    float stillFor() const override;
 
     // The hot-spot test for a point in the image's parent coordinates.
     void testPoint(int32_t x, int32_t y);

@@ -76,6 +76,11 @@ void Label::update(float dt)
         m_fadeFinished = true;
 }
 
+float Label::stillFor() const
+{
+    return m_fade.isRunning() ? 0.0f : StillForever;
+}
+
 Label::Anchor Label::anchor() const
 {
     const Rect& r = rect();

@@ -24,6 +24,7 @@ public:
     bool isKindOf(ElementKind kind) const override;
 
     void update(float dt) override;
+    float stillFor() const override;
     void render(Painter& painter) override;
 
     void setCaption(const std::string& caption);

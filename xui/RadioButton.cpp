@@ -51,6 +51,12 @@ void RadioButton::update(float)
     }
 }
 
+float RadioButton::stillFor() const
+{
+    // The boxes change only by input; the pass after it puts the group right.
+    return StillForever;
+}
+
 const ElementClass RadioButton::elementClass { "kx", "radiobutton", RadioButton::Kind, createElement<RadioButton> };
 
 }

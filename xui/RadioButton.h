@@ -18,6 +18,7 @@ public:
     RadioButton();
     bool isKindOf(ElementKind kind) const override;
     void update(float dt) override;
+    float stillFor() const override;
 
     int selectedIndex() const { return m_selected; }
     // Turns the box at `index` on and every other one off; an index without a box is ignored.

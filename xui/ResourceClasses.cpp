@@ -13,11 +13,13 @@ namespace {
         std::string uri = a.text("uri");
         if (uri.empty())
             return;
-        // "defer" pictures are decoded when first used rather than while the document loads.
-        if (a.boolean("defer"))
-            static_cast<Surface&>(a.element).loadImageWhenUsed(uri);
-        else
+        // Pictures are decoded when first used rather than while the document loads, so
+        // that start-up decodes only what the first screens show (the card designs not
+        // chosen, the screens not yet shown cost nothing). defer="false" decodes at once.
+        if (a.has("defer") && !a.boolean("defer"))
             static_cast<Surface&>(a.element).loadImage(uri);
+        else
+            static_cast<Surface&>(a.element).loadImageWhenUsed(uri);
     }
 
     void applyFontAttributes(AttributeContext& a)

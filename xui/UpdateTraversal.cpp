@@ -10,29 +10,21 @@ UpdateTraversal::UpdateTraversal(float dt)
 {
 }
 
-void UpdateTraversal::run(Element* root)
-{
-    m_updating = true;
-    Traversal::run(root);
-}
-
 void UpdateTraversal::dispatch(Element* element)
 {
     if (!element)
         return;
-    // A cleared "update" flag stops the whole subtree, whatever the descendants say.
-    bool saved = m_updating;
+    // A cleared "update" flag stops the whole subtree, whatever the descendants say, so
+    // the subtree is not walked at all.
     if (!element->hasFlags(FlagUpdate))
-        m_updating = false;
+        return;
     if (element->hasFlags(FlagTraverse))
         visitByKind(*element);
-    m_updating = saved;
 }
 
 void UpdateTraversal::visitWidget(Widget& widget)
 {
-    if (m_updating)
-        widget.update(m_dt);
+    widget.update(m_dt);
 }
 
 }

@@ -11,13 +11,11 @@ class UpdateTraversal : public Traversal {
 public:
     explicit UpdateTraversal(float dt);
 
-    void run(Element* root) override;
     void dispatch(Element* element) override;
     void visitWidget(Widget& widget) override;
 
 private:
     float m_dt;
-    bool m_updating { true };
 };
 
 }

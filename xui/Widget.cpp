@@ -53,6 +53,11 @@ void Widget::update(float)
 {
 }
 
+float Widget::stillFor() const
+{
+    return StillForever;
+}
+
 void Widget::render(Painter&)
 {
 }

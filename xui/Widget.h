@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/InputEvent.h"
 #include "platform/Rect.h"
 #include "xui/Element.h"
@@ -21,6 +23,9 @@ enum class Notify { No, Yes };
 // enclosing container; groups and documents do not move what they hold.
 class Widget : public Element {
 public:
+    // What stillFor answers for a widget that nothing but input or another element moves.
+    static constexpr float StillForever = std::numeric_limits<float>::infinity();
+
     static constexpr ElementKind Kind = 2;
 
     explicit Widget(ElementKind kind);
@@ -34,8 +39,15 @@ public:
     // world rectangle, also kept in worldRect()).
     virtual Rect getBounds(Space space);
     virtual void setRect(int32_t x, int32_t y, int32_t w, int32_t h, Notify notify);
-    // Advances animations by `dt` seconds; called by the update pass.
+    // Advances animations by `dt` seconds; called by the update pass. A class that gives
+    // update something to do also says in stillFor when it has nothing to do.
     virtual void update(float dt);
+    // How long, in seconds, the update pass may go on leaving this widget as it is, so that
+    // the frames of that time can be slept through and run as one: 0 while it moves or
+    // counts towards something, the time left before its next change, or StillForever
+    // when only input or another element can change it. The plain widget does nothing by
+    // itself.
+    virtual float stillFor() const;
     // Draws the widget; the painter's origin is the enclosing container's top-left corner
     // and its clip is the area being redrawn.
     virtual void render(Painter& painter);

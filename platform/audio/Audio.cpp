@@ -24,7 +24,6 @@ struct Output {
     // The null output follows the clock until a test mixes by hand.
     bool followsClock { true };
     std::chrono::steady_clock::time_point lastMix { std::chrono::steady_clock::now() };
-    std::vector<int16_t> discard;
 };
 
 std::unique_ptr<Output> g_output;
@@ -54,10 +53,11 @@ bool openDevice(Output& output)
     wanted.callback = &fillFromDevice;
     wanted.userdata = &output;
     // Without a second format to report back, SDL converts to the device's format for us.
-    if (SDL_OpenAudio(&wanted, nullptr) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // When no device opens, the audio part of SDL stays up until SDL itself stops: taking
+    // it down now would wait for its device-watching thread, for a tenth of a second of
+    // start-up, for nothing.
+    if (SDL_OpenAudio(&wanted, nullptr) != 0)
         return false;
-    }
     SDL_PauseAudio(0);
     return true;
 }
@@ -73,7 +73,8 @@ void advanceNullOutput(Output& output)
     output.lastMix += std::chrono::microseconds(static_cast<int64_t>(frames) * 1000000 / OutputFrequency);
     if (elapsed * OutputFrequency / 1000000 > MaxCatchUpFrames)
         output.lastMix = now;
-    output.mixer.mix(output.discard.data(), frames);
+    // Nobody hears the null output: time passes without decoding a sound.
+    output.mixer.advanceUnheard(frames);
 }
 
 }
@@ -83,7 +84,6 @@ bool init(int device, int frequency, uint32_t, void*)
     if (g_output || frequency <= 0 || device < -1)
         return false;
     g_output = std::make_unique<Output>();
-    g_output->discard.resize(2 * static_cast<size_t>(MaxCatchUpFrames));
     g_output->device = openDevice(*g_output);
     g_output->lastMix = std::chrono::steady_clock::now();
     return true;
@@ -136,6 +136,11 @@ int sampleVolume()
 Handle sampleLoad(const uint8_t* data, int32_t size, Looping looping)
 {
     return g_output ? g_output->mixer.sampleLoad(data, size, looping) : 0;
+}
+
+Handle sampleLoadInPlace(const uint8_t* data, int32_t size, Looping looping)
+{
+    return g_output ? g_output->mixer.sampleLoadInPlace(data, size, looping) : 0;
 }
 
 void sampleFree(Handle sample)

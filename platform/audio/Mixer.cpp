@@ -67,6 +67,55 @@ Handle Mixer::sampleLoad(const uint8_t* data, int32_t size, Looping looping)
     return m_voices.back()->sample;
 }
 
+Handle Mixer::sampleLoadInPlace(const uint8_t* data, int32_t size, Looping looping)
+{
+    if (!data || size <= 0 || !looksDecodable(data, static_cast<size_t>(size)))
+        return 0;
+    auto voice = std::make_unique<Voice>();
+    voice->bus = Bus::Samples;
+    voice->looping = looping;
+    voice->encoded = data;
+    voice->encodedSize = static_cast<size_t>(size);
+    std::lock_guard guard(m_lock);
+    voice->sample = nextHandle();
+    addVoice(std::move(voice));
+    return m_voices.back()->sample;
+}
+
+bool Mixer::decodeDeferred(Handle sample, std::unique_lock<std::mutex>& guard)
+{
+    Voice* voice = findSample(sample);
+    if (!voice)
+        return false;
+    if (!voice->encoded)
+        return true;
+    const uint8_t* data = voice->encoded;
+    const size_t size = voice->encodedSize;
+    // The audio thread mixes on while the sound is decoded; the voice is looked up again
+    // afterwards, as the table may have changed.
+    guard.unlock();
+    std::optional<Pcm> pcm = decodePcm(data, size);
+    std::shared_ptr<const Pcm> decoded;
+    if (pcm)
+        decoded = std::make_shared<const Pcm>(std::move(*pcm));
+    std::unique_ptr<Voice> removed;
+    guard.lock();
+    voice = findSample(sample);
+    if (!voice)
+        return false;
+    if (voice->encoded != data)
+        return voice->encoded == nullptr;
+    voice->encoded = nullptr;
+    voice->encodedSize = 0;
+    if (!decoded) {
+        removed = removeVoice(voice->handle);
+        guard.unlock();
+        return false;
+    }
+    voice->pcm = std::move(decoded);
+    return true;
+}
+
 void Mixer::sampleFree(Handle sample)
 {
     std::unique_ptr<Voice> removed;
@@ -79,7 +128,9 @@ void Mixer::sampleFree(Handle sample)
 
 Handle Mixer::sampleGetChannel(Handle sample)
 {
-    std::lock_guard guard(m_lock);
+    std::unique_lock guard(m_lock);
+    if (!decodeDeferred(sample, guard))
+        return 0;
     Voice* voice = findSample(sample);
     if (!voice)
         return 0;
@@ -253,6 +304,15 @@ void Mixer::mix(int16_t* out, int frames)
     }
 }
 
+void Mixer::advanceUnheard(int frames)
+{
+    std::lock_guard guard(m_lock);
+    if (frames <= 0)
+        return;
+    for (auto& voice : m_voices)
+        advanceVoiceUnheard(*voice, frames);
+}
+
 void Mixer::dispatchPendingCallbacks()
 {
     // Only what was queued before this call runs now: a callback that starts an instant
@@ -370,6 +430,68 @@ void Mixer::mixVoice(Voice& voice, int frames)
         voice.state = ChannelState::Stopped;
     if (voice.sliding && mixed < frames)
         advanceSlide(voice, frames - mixed);
+}
+
+void Mixer::advanceVoiceUnheard(Voice& voice, int frames)
+{
+    if (voice.state != ChannelState::Playing) {
+        if (voice.sliding)
+            advanceSlide(voice, frames);
+        return;
+    }
+    const int got = skipSource(voice, frames);
+    // As in mixVoice: the source gives `got` frames; a slide that ends among them and stops
+    // the channel cuts the frames that count as played at its last frame.
+    int played = got;
+    if (voice.sliding && got > 0) {
+        if (voice.slideFramesLeft <= got) {
+            const auto last = static_cast<int>(voice.slideFramesLeft);
+            endSlide(voice);
+            if (voice.state != ChannelState::Playing)
+                played = last;
+        } else {
+            voice.volume += voice.slideStep * static_cast<float>(got);
+            voice.slideFramesLeft -= got;
+        }
+    }
+    voice.position += static_cast<uint64_t>(played);
+    if (voice.state == ChannelState::Playing && got < frames)
+        voice.state = ChannelState::Stopped;
+    if (voice.sliding && played < frames)
+        advanceSlide(voice, frames - played);
+}
+
+int Mixer::skipSource(Voice& voice, int frames)
+{
+    if (voice.ogg) {
+        if (voice.looping == Looping::On)
+            return voice.ogg->skipLooping(frames);
+        // A sound that ends must be read to find its end.
+        int got = 0;
+        while (got < frames) {
+            const int block = std::min(frames - got, BlockFrames);
+            const int read = voice.ogg->read(m_source.data(), block, voice.looping);
+            got += read;
+            if (read < block)
+                break;
+        }
+        return got;
+    }
+    if (!voice.pcm)
+        return 0;
+    const size_t total = voice.pcm->frames();
+    int got = 0;
+    while (got < frames) {
+        if (voice.pcmPosition >= total) {
+            if (voice.looping == Looping::Off || total == 0)
+                break;
+            voice.pcmPosition = 0;
+        }
+        const size_t count = std::min(static_cast<size_t>(frames - got), total - voice.pcmPosition);
+        got += static_cast<int>(count);
+        voice.pcmPosition += count;
+    }
+    return got;
 }
 
 int Mixer::readSource(Voice& voice, int frames)

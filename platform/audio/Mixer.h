@@ -25,6 +25,7 @@ public:
     int sampleVolume() const;
 
     Handle sampleLoad(const uint8_t* data, int32_t size, Looping looping);
+    Handle sampleLoadInPlace(const uint8_t* data, int32_t size, Looping looping);
     void sampleFree(Handle sample);
     Handle sampleGetChannel(Handle sample);
     bool sampleStop(Handle sample);
@@ -44,6 +45,10 @@ public:
 
     // Writes `frames` stereo frames of the mix into `out`.
     void mix(int16_t* out, int frames);
+    // Lets `frames` stereo frames of time pass as mix() would, for an output nobody hears:
+    // positions, loops, ends, slides and their notifications move on alike, but no sound
+    // is decoded or summed. A looping Ogg Vorbis stream only seeks once it is mixed again.
+    void advanceUnheard(int frames);
     // Runs the slide-end notifications queued so far, outside the lock.
     void dispatchPendingCallbacks();
 
@@ -65,9 +70,15 @@ private:
     const Voice* find(Handle handle) const;
     Voice* findSample(Handle sample);
     Handle nextHandle();
+    // Decodes a sample loaded in place, outside the lock; false when it cannot be read,
+    // and the sample is then gone.
+    bool decodeDeferred(Handle sample, std::unique_lock<std::mutex>& guard);
 
     void mixVoice(Voice& voice, int frames);
+    void advanceVoiceUnheard(Voice& voice, int frames);
     int readSource(Voice& voice, int frames);
+    // The frames readSource would give, taken without copying any sound.
+    int skipSource(Voice& voice, int frames);
     void advanceSlide(Voice& voice, int64_t frames);
     void endSlide(Voice& voice);
 

@@ -47,6 +47,8 @@ OggSource::~OggSource()
 
 int OggSource::read(int16_t* out, int frames, Looping looping)
 {
+    if (m_skipped > 0)
+        catchUpSkipped();
     if (m_ended)
         return 0;
     if (!m_primed) {
@@ -72,8 +74,47 @@ int OggSource::read(int16_t* out, int frames, Looping looping)
     return written;
 }
 
+int OggSource::skipLooping(int frames)
+{
+    if (m_ended || frames <= 0)
+        return 0;
+    m_skipped += frames;
+    return frames;
+}
+
+void OggSource::catchUpSkipped()
+{
+    const int64_t skipped = m_skipped;
+    m_skipped = 0;
+    const ogg_int64_t total = ov_pcm_total(&m_file, -1);
+    if (total <= 0) {
+        m_ended = true;
+        return;
+    }
+    // Where playing on would have got to, in the file's own frames: the interpolation's
+    // current frame, the fraction between it and the next, and the time skipped since.
+    double place = static_cast<double>(skipped) * m_step + m_fraction;
+    ogg_int64_t current = 0;
+    if (m_primed) {
+        // The decoder's position lies past the frames still buffered, the next frame and
+        // the current one.
+        const ogg_int64_t told = ov_pcm_tell(&m_file);
+        current = told - (m_decodedFrames - m_decodedIndex) - 2;
+    }
+    place += static_cast<double>(current);
+    const auto whole = static_cast<ogg_int64_t>(place);
+    const ogg_int64_t target = ((whole % total) + total) % total;
+    m_decodedFrames = 0;
+    m_decodedIndex = 0;
+    m_primed = false;
+    m_fraction = place - static_cast<double>(whole);
+    if (ov_pcm_seek(&m_file, target) != 0)
+        m_ended = true;
+}
+
 bool OggSource::rewind()
 {
+    m_skipped = 0;
     m_decodedFrames = 0;
     m_decodedIndex = 0;
     m_fraction = 0.0;

@@ -27,6 +27,9 @@ public:
     // Writes up to `frames` stereo frames into `out`; fewer once the sound has ended (at
     // its end without looping, or at a decoding error).
     int read(int16_t* out, int frames, Looping looping);
+    // Lets `frames` output frames of a looping sound pass unheard: nothing is decoded now;
+    // the next read seeks to where the sound has got to. Returns `frames` (0 once ended).
+    int skipLooping(int frames);
     // Back to the first frame; false (and ended) when the file cannot seek there.
     bool rewind();
     bool ended() const { return m_ended; }
@@ -34,6 +37,8 @@ public:
 private:
     OggSource() = default;
     bool nextFrame(int16_t frame[2], Looping looping);
+    // Seeks to the place that the skipped frames have reached, looping over the length.
+    void catchUpSkipped();
     bool refill(Looping looping);
 
     static size_t readBytes(void* destination, size_t size, size_t count, void* source);
@@ -60,6 +65,8 @@ private:
     double m_fraction { 0.0 };
     bool m_primed { false };
     bool m_ended { false };
+    // Output frames let pass by skipLooping and not yet sought.
+    int64_t m_skipped { 0 };
 };
 
 }

@@ -86,6 +86,53 @@ SoundFormat detectFormat(const uint8_t* data, size_t size)
     return SoundFormat::Unknown;
 }
 
+namespace {
+
+uint32_t little(const uint8_t* bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+bool wavLooksDecodable(const uint8_t* data, size_t size)
+{
+    if (size < 12 || std::memcmp(data + 8, "WAVE", 4) != 0)
+        return false;
+    bool format = false;
+    bool frames = false;
+    size_t offset = 12;
+    while (offset + 8 <= size) {
+        const uint8_t* chunk = data + offset;
+        const size_t length = little(chunk + 4, 4);
+        const size_t present = std::min(length, size - offset - 8);
+        if (std::memcmp(chunk, "fmt ", 4) == 0 && present >= 16)
+            format = little(chunk + 10, 2) >= 1 && little(chunk + 12, 4) > 0 && little(chunk + 22, 2) > 0;
+        else if (std::memcmp(chunk, "data", 4) == 0)
+            frames = present > 0;
+        if (length > size - offset - 8)
+            break;
+        offset += 8 + length + (length & 1);
+    }
+    return format && frames;
+}
+
+}
+
+bool looksDecodable(const uint8_t* data, size_t size)
+{
+    switch (detectFormat(data, size)) {
+    case SoundFormat::Wav:
+        return wavLooksDecodable(data, size);
+    case SoundFormat::OggVorbis:
+        return OggSource::open(data, size) != nullptr;
+    case SoundFormat::Unknown:
+        break;
+    }
+    return false;
+}
+
 std::optional<Pcm> decodePcm(const uint8_t* data, size_t size)
 {
     switch (detectFormat(data, size)) {

@@ -24,6 +24,9 @@ struct Voice {
 
     // The sound: decoded whole, or an Ogg Vorbis file decoded while it plays.
     std::shared_ptr<const Pcm> pcm;
+    // A sample's file, decoded into pcm when its channel is first taken.
+    const uint8_t* encoded { nullptr };
+    size_t encodedSize { 0 };
     size_t pcmPosition { 0 };
     std::unique_ptr<OggSource> ogg;
     uint64_t position { 0 };

@@ -16,6 +16,30 @@ TEST(FrameClock, FirstFrameIsZeroAndStallsAreCapped)
     EXPECT_EQ(clock.advance(8232), 0.0f);
 }
 
+TEST(FrameClock, AFrameAfterASleepThroughStillFramesCoversTheWholeSleep)
+{
+    struct Case {
+        const char* name;
+        FrameStep step;
+        uint32_t sleptMs;
+        float expected;
+    };
+    const Case cases[] = {
+        { "a sleep of 0.8 s", FrameStep::RealTime, 800, 0.8f },
+        { "a sleep to the longest", FrameStep::RealTime, 1000, FrameClock::MaxStillSeconds },
+        { "a stall past the longest", FrameStep::RealTime, 4000, FrameClock::MaxStillSeconds },
+        { "a fixed step", FrameStep::Fixed, 800, 0.033f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameClock clock(c.step);
+        clock.advance(1000);
+        EXPECT_FLOAT_EQ(clock.advance(1000 + c.sleptMs, FrameClock::MaxStillSeconds), c.expected);
+        // The next frame is an ordinary one again.
+        EXPECT_EQ(clock.advance(1000 + c.sleptMs + 3000), c.step == FrameStep::Fixed ? 0.033f : 0.1f);
+    }
+}
+
 TEST(FrameClock, TickCountWrapStillGivesTheTrueDifference)
 {
     FrameClock clock;

@@ -315,6 +315,57 @@ TEST_F(MixerTest, UnusableDataGivesNoHandle)
     audio::streamFree(0);
 }
 
+// A sample loaded in place is decoded when it first plays: it sounds as one decoded at
+// load, and one that proves unreadable then gives no channel, like one refused at load.
+TEST_F(MixerTest, SamplesLoadedInPlaceSoundTheSameAndUnreadableOnesGiveNoChannel)
+{
+    struct Case {
+        std::string name;
+        Bytes bytes;
+        bool readable;
+    };
+    Bytes wav = rampWav(800);
+    Bytes ogg = makeOgg(0.1, 1, 22050, 440.0, 0.5f);
+    const std::vector<Case> cases {
+        { "wav", wav, true },
+        { "ogg", ogg, true },
+        { "wav header only", Bytes(wav.begin(), wav.begin() + 20), false },
+        { "wav without frames", constantWav(0, 1000), false },
+        { "ogg first page only", Bytes(ogg.begin(), ogg.begin() + 58), false },
+        // Its headers pass; the decoder refuses the data chunk that runs past the end.
+        { "wav cut inside its data", Bytes(wav.begin(), wav.begin() + 46), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const audio::Handle inPlace = audio::sampleLoadInPlace(c.bytes.data(), size32(c.bytes), Looping::Off);
+        if (!c.readable && inPlace == 0)
+            continue; // refused by its headers
+        ASSERT_NE(inPlace, 0u);
+        const audio::Handle channel = audio::sampleGetChannel(inPlace);
+        if (!c.readable) {
+            EXPECT_EQ(channel, 0u);
+            EXPECT_FALSE(audio::channelPlay(channel, PlayFrom::Start));
+            EXPECT_EQ(audio::sampleGetChannel(inPlace), 0u);
+            audio::sampleFree(inPlace);
+            continue;
+        }
+        ASSERT_NE(channel, 0u);
+        audio::channelPlay(channel, PlayFrom::Start);
+        const std::vector<int16_t> heardInPlace = mixFrames(1200);
+        audio::sampleFree(inPlace);
+
+        const audio::Handle atLoad = audio::sampleLoad(c.bytes.data(), size32(c.bytes), Looping::Off);
+        audio::channelPlay(audio::sampleGetChannel(atLoad), PlayFrom::Start);
+        EXPECT_EQ(mixFrames(1200), heardInPlace);
+        EXPECT_GT(peak(heardInPlace), 0);
+        audio::sampleFree(atLoad);
+    }
+    // Nothing that is not a sound file is taken at all.
+    const Bytes text { 'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd' };
+    EXPECT_EQ(audio::sampleLoadInPlace(text.data(), size32(text), Looping::Off), 0u);
+    EXPECT_EQ(audio::sampleLoadInPlace(nullptr, 10, Looping::Off), 0u);
+}
+
 TEST_F(MixerTest, DamagedOggEndsQuietlyOrPlaysOn)
 {
     Bytes ogg = makeOgg(4.0, 2, 44100, 440.0, 0.5f);

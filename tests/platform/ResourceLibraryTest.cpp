@@ -161,6 +161,13 @@ TEST_P(ResourceLibraryTest, BytesStayUnchangedUntilClose)
     EXPECT_EQ(after, before);
     EXPECT_EQ(sizeAfter, 10);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(before), 10), "level one\n");
+
+    // Nor does giving the pages read so far back to the system: they come back, from the
+    // file the library opened, at the same place.
+    library().releaseReadPages();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(before), 10), "level one\n");
+    ASSERT_TRUE(library().findData("level1.kxl", after, sizeAfter));
+    EXPECT_EQ(after, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, ResourceLibraryTest,

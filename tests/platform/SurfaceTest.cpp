@@ -503,11 +503,25 @@ TEST(Surface, PicturesLoadedWhenUsedDecodeOnTheFirstRead)
     ImageLibrary library;
     ASSERT_TRUE(library.isOpen());
 
-    // Each way of reading the picture decodes it, once.
+    // Its size comes from the header without decoding it, and is the decoded size.
+    for (const char* name : { "card.png", "photo.jpg" }) {
+        Surface pending;
+        pending.loadImageWhenUsed(name);
+        const int width = pending.width();
+        const int height = pending.height();
+        EXPECT_TRUE(pending.isDecodePending()) << name;
+        Surface decoded;
+        decoded.loadImage(name);
+        EXPECT_EQ(width, decoded.width()) << name;
+        EXPECT_EQ(height, decoded.height()) << name;
+        EXPECT_GT(width, 0) << name;
+        ASSERT_NE(pending.surface(), nullptr) << name;
+        EXPECT_EQ(pending.surface()->w, width) << name;
+    }
+
+    // Each way of reading the picture itself decodes it, once.
     using Read = int (*)(Surface&);
     const std::pair<const char*, Read> reads[] = {
-        { "width", [](Surface& s) { return s.width(); } },
-        { "height", [](Surface& s) { return s.height(); } },
         { "pointer", [](Surface& s) { return s.surface() ? s.surface()->w : 0; } },
         { "pixels", [](Surface& s) { return int(s.channelAt(0, 0, 0)); } },
     };

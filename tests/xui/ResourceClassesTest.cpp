@@ -74,24 +74,22 @@ TEST_F(ResourceDocuments, TexturesLoadTheirUri)
 
 TEST_F(ResourceDocuments, DeferredTexturesDecodeWhenFirstUsed)
 {
-    auto document = load(R"(<xui><texture id="a" uri="picture.png" defer="true"/>
-        <texture id="b" uri="picture.png" defer="TRUE"/><image tex="a"/></xui>)");
+    auto document = load(R"(<xui><texture id="a" uri="picture.png"/>
+        <texture id="b" uri="picture.png" defer="false"/><texture id="c" uri="picture.png" defer="true"/>
+        <image tex="a"/></xui>)");
     ASSERT_TRUE(document);
     auto textures = Finder::findAll(document.get(), Surface::Kind);
-    ASSERT_EQ(textures.size(), 2u);
+    ASSERT_EQ(textures.size(), 3u);
     auto* deferred = static_cast<Surface*>(textures[0]);
-    // Only "true" defers; the image's automatic size read the deferred picture's size,
-    // which decoded it.
+    // Every picture waits for its first use unless "defer" is false; the image's automatic
+    // size came from the picture's header, which decoded nothing.
     EXPECT_FALSE(static_cast<Surface*>(textures[1])->isDecodePending());
-    EXPECT_FALSE(deferred->isDecodePending());
+    EXPECT_TRUE(static_cast<Surface*>(textures[2])->isDecodePending());
+    EXPECT_TRUE(deferred->isDecodePending());
     EXPECT_EQ(Finder::findFirst<Image>(document.get())->rect(), (Rect { 0, 0, 30, 20 }));
-
-    auto untouched = load(R"(<xui><texture uri="picture.png" defer="true"/></xui>)");
-    ASSERT_TRUE(untouched);
-    auto* later = static_cast<Surface*>(Finder::findFirst(untouched.get(), Surface::Kind));
-    EXPECT_TRUE(later->isDecodePending());
-    EXPECT_EQ(later->width(), 30);
-    EXPECT_FALSE(later->isDecodePending());
+    // Its pixels are decoded when they are first read.
+    EXPECT_NE(deferred->surface(), nullptr);
+    EXPECT_FALSE(deferred->isDecodePending());
 }
 
 TEST_F(ResourceDocuments, ImagesTakeTheSizeOfTheirTexture)

@@ -196,8 +196,10 @@ public:
             LevelInstaller::uninstall(*m_board, *m_level);
     }
 
-    // Selects one free pair and presses its second card; false when none is left.
-    bool pressFreePair()
+    // Selects one free pair and presses its second card; false when none is left. A deal
+    // that leaves no pair among the free cards of the board (the largest level opens on
+    // its stock) gets one: the second free card takes the first one's value.
+    bool pressFreePair(bool makeOne = false)
     {
         std::vector<Card*> free;
         for (Widget* child : m_board->children()) {
@@ -206,6 +208,14 @@ public:
                 continue;
             if (!card->isSpecial() && card->orientation() == Orientation::FaceUp && !m_board->isCovered(*card))
                 free.push_back(card);
+        }
+        // The top cards of the stock's three reserves play too.
+        if (CardPile* pile = m_board->pile()) {
+            for (int reserve = 1; reserve <= 3; ++reserve) {
+                const std::vector<Widget*>& cards = pile->stack(reserve).children();
+                if (auto* top = cards.empty() ? nullptr : kindCast<Card>(cards.back()); top && !top->isSpecial())
+                    free.push_back(top);
+            }
         }
         for (size_t i = 0; i < free.size(); ++i) {
             for (size_t j = i + 1; j < free.size(); ++j) {
@@ -219,7 +229,10 @@ public:
                 return !m_board->undoBox()->isIdle();
             }
         }
-        return false;
+        if (!makeOne || free.size() < 2)
+            return false;
+        free[1]->setValue(free[0]->value());
+        return pressFreePair();
     }
 
     void frame()
@@ -256,9 +269,9 @@ public:
     }
 
 private:
-    void click(const Card& card)
+    void click(Card& card)
     {
-        Rect r = card.rect();
+        const Rect r = card.getBounds(Space::World);
         int x = r.x + r.w / 2;
         int y = r.y + r.h / 2;
         EventTraversal(pointer(InputPointerMotion, x, y, 0)).run(&m_document);
@@ -293,7 +306,7 @@ void BM_PairFlyingFrame(benchmark::State& state)
             state.PauseTiming();
             if (!scene.pressFreePair()) {
                 scene.deal();
-                if (!scene.pressFreePair()) {
+                if (!scene.pressFreePair(true)) {
                     state.SkipWithError("the level offers no free pair");
                     break;
                 }

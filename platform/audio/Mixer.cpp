@@ -1,7 +1,8 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/audio/VoiceSource.h"
+
 #include <algorithm>
-#include <cstring>
 
 namespace quillory::audio {
 
@@ -406,7 +407,7 @@ void Mixer::mixVoice(Voice& voice, int frames)
             advanceSlide(voice, frames);
         return;
     }
-    int got = readSource(voice, frames);
+    int got = readVoiceFrames(voice, m_source.data(), frames);
     float global = static_cast<float>(voice.bus == Bus::Streams ? m_streamVolume : m_sampleVolume) / 100.0f;
     int mixed = 0;
     while (mixed < got) {
@@ -439,7 +440,7 @@ void Mixer::advanceVoiceUnheard(Voice& voice, int frames)
             advanceSlide(voice, frames);
         return;
     }
-    const int got = skipSource(voice, frames);
+    const int got = skipVoiceFrames(voice, frames, m_source.data(), BlockFrames);
     // As in mixVoice: the source gives `got` frames; a slide that ends among them and stops
     // the channel cuts the frames that count as played at its last frame.
     int played = got;
@@ -459,61 +460,6 @@ void Mixer::advanceVoiceUnheard(Voice& voice, int frames)
         voice.state = ChannelState::Stopped;
     if (voice.sliding && played < frames)
         advanceSlide(voice, frames - played);
-}
-
-int Mixer::skipSource(Voice& voice, int frames)
-{
-    if (voice.ogg) {
-        if (voice.looping == Looping::On)
-            return voice.ogg->skipLooping(frames);
-        // A sound that ends must be read to find its end.
-        int got = 0;
-        while (got < frames) {
-            const int block = std::min(frames - got, BlockFrames);
-            const int read = voice.ogg->read(m_source.data(), block, voice.looping);
-            got += read;
-            if (read < block)
-                break;
-        }
-        return got;
-    }
-    if (!voice.pcm)
-        return 0;
-    const size_t total = voice.pcm->frames();
-    int got = 0;
-    while (got < frames) {
-        if (voice.pcmPosition >= total) {
-            if (voice.looping == Looping::Off || total == 0)
-                break;
-            voice.pcmPosition = 0;
-        }
-        const size_t count = std::min(static_cast<size_t>(frames - got), total - voice.pcmPosition);
-        got += static_cast<int>(count);
-        voice.pcmPosition += count;
-    }
-    return got;
-}
-
-int Mixer::readSource(Voice& voice, int frames)
-{
-    if (voice.ogg)
-        return voice.ogg->read(m_source.data(), frames, voice.looping);
-    if (!voice.pcm)
-        return 0;
-    size_t total = voice.pcm->frames();
-    int got = 0;
-    while (got < frames) {
-        if (voice.pcmPosition >= total) {
-            if (voice.looping == Looping::Off || total == 0)
-                break;
-            voice.pcmPosition = 0;
-        }
-        size_t count = std::min(static_cast<size_t>(frames - got), total - voice.pcmPosition);
-        std::memcpy(&m_source[2 * static_cast<size_t>(got)], &voice.pcm->samples[2 * voice.pcmPosition], count * 4);
-        got += static_cast<int>(count);
-        voice.pcmPosition += count;
-    }
-    return got;
 }
 
 void Mixer::advanceSlide(Voice& voice, int64_t frames)

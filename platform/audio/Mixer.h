@@ -76,9 +76,6 @@ private:
 
     void mixVoice(Voice& voice, int frames);
     void advanceVoiceUnheard(Voice& voice, int frames);
-    int readSource(Voice& voice, int frames);
-    // The frames readSource would give, taken without copying any sound.
-    int skipSource(Voice& voice, int frames);
     void advanceSlide(Voice& voice, int64_t frames);
     void endSlide(Voice& voice);
 

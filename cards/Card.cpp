@@ -2,6 +2,7 @@
 #include "cards/CardAttributes.h"
 #include "cards/CardPicture.h"
 #include "cards/PointerReplay.h"
+#include "cards/ShakeDouble.h"
 #include "cards/WorldBounds.h"
 
 #include "cards/CardBoard.h"
@@ -19,7 +20,6 @@ namespace quillory {
 
 namespace {
 
-    constexpr ElementKind LevelAreaKind = 133;
     // The last frames of the selection and lock strips.
     constexpr int LastSelectionFrame = 5;
     constexpr int LastLockFrame = 17;
@@ -355,7 +355,7 @@ void Card::update(float dt)
     if (m_shakeActive) {
         ShakeSwing::Step step = m_swing.advance(dt);
         if (step.finished) {
-            finishShake();
+            ShakeDouble::finish(*this);
             return;
         }
         if (step.dx != 0 || step.dy != 0)
@@ -416,114 +416,22 @@ float Card::stillFor() const
 
 void Card::shake(int repeats, float interval)
 {
-    startShake(ShakeEnd::Finite, repeats, interval);
+    ShakeDouble::start(*this, ShakeDouble::Ending::AfterRepeats, repeats, interval);
 }
 
 void Card::shakeForever(float interval)
 {
-    startShake(ShakeEnd::Endless, 0, interval);
-}
-
-void Card::startShake(ShakeEnd end, int repeats, float interval)
-{
-    if (m_shakeActive)
-        return;
-    // A second shake replaces the first rather than leaving its double behind.
-    if (m_partner)
-        endShakeNow();
-    Container* levelArea = nullptr;
-    for (Element* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (ancestor->isKindOf(LevelAreaKind)) {
-            levelArea = static_cast<Container*>(ancestor);
-            break;
-        }
-    }
-    // The double lives in the level area, above everything on the card screen; without one
-    // there is nowhere to show it and the card stays still.
-    if (!levelArea)
-        return;
-
-    m_notShaking = false;
-
-    auto doubleCard = std::make_unique<Card>();
-    Card& d = *doubleCard;
-    d.m_state = m_state;
-    d.m_cardSet = m_cardSet;
-    d.m_category = m_category;
-    d.m_orientation = m_orientation;
-    d.m_rotation = m_rotation;
-    d.m_value = m_value;
-    d.m_suit = m_suit;
-    // The double shows the card's alpha but runs no fade of its own.
-    d.m_fade = m_fade;
-    d.m_fade.stop();
-    d.m_animFrame = m_animFrame;
-    d.m_animTimer = m_animTimer;
-    d.m_swing.start(end == ShakeEnd::Finite, repeats, interval);
-    d.m_shakeActive = true;
-    d.m_notShaking = false;
-    d.m_partner = this;
-    // The double stands exactly where the card is seen, whatever lies between the card
-    // and the level area.
-    Rect world = worldBounds(*this);
-    Rect areaWorld = worldBounds(*levelArea);
-    d.setRect(world.x - areaWorld.x, world.y - areaWorld.y, width(), height(), Notify::No);
-    m_partner = doubleCard.release();
-    levelArea->add(m_partner);
-    m_partner->compose();
-    m_partner->invalidateSelf();
-
-    setAlpha(0.0f);
-    clearFlags(FlagUpdate);
-}
-
-void Card::finishShake()
-{
-    // Called on the double: it leaves the tree and its source card takes over again.
-    m_shakeActive = false;
-    Card* source = m_partner;
-    m_partner = nullptr;
-    if (!source) {
-        // The source card is gone; the double stays still where it is, owned by its parent.
-        return;
-    }
-    if (auto* container = kindCast<Container>(parent()))
-        container->remove(this);
-    source->m_partner = nullptr;
-    source->m_notShaking = true;
-    source->setAlpha(1.0f);
-    source->setFlags(FlagsVisible, true);
-    if (CardBoard* board = source->findBoard())
-        board->setBusy(false);
-    source->retireDouble(this);
-}
-
-void Card::retireDouble(Card* doubleCard)
-{
-    m_retiredDouble.reset(doubleCard);
+    ShakeDouble::start(*this, ShakeDouble::Ending::Never, 0, interval);
 }
 
 void Card::stopShake()
 {
-    Card* d = m_shakeActive ? this : m_partner;
-    if (!d || !d->m_shakeActive)
-        return;
-    d->m_swing.stopAtRest();
+    ShakeDouble::stopAtRest(*this);
 }
 
 void Card::endShakeNow()
 {
-    if (m_shakeActive) {
-        if (m_partner)
-            m_partner->endShakeNow();
-        return;
-    }
-    Card* d = m_partner;
-    if (!d)
-        return;
-    d->finishShake();
-    // This card is not updating its double now, so the double can go at once.
-    m_retiredDouble.reset();
+    ShakeDouble::endNow(*this);
 }
 
 }

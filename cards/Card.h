@@ -82,11 +82,9 @@ public:
     CardBoard* findBoard() const;
 
 private:
-    enum class ShakeEnd { Finite, Endless };
+    // The stand-in double that shakes in the card's place.
+    friend class ShakeDouble;
 
-    void startShake(ShakeEnd end, int repeats, float interval);
-    // Puts the source card back as it was before the shake and detaches the double.
-    void finishShake();
     void markRecompose();
     // Whether the picture is a face-down playing card's back, the same for every card
     // of the set at this rotation and so shared through the card set.
@@ -98,9 +96,6 @@ private:
     // Sets the picture's per-surface alpha from the card's alpha, copying a shared
     // picture first when the value differs.
     void applyImageAlpha();
-    // The source card keeps a double that ended itself until the source's next update:
-    // the double cannot be destroyed while its own update runs.
-    void retireDouble(Card* doubleCard);
 
     CardState m_state { CardState::Normal };
     CardSet* m_cardSet { nullptr };
@@ -125,6 +120,8 @@ private:
     bool m_notShaking { true };
     // A double whose source card was destroyed.
     bool m_orphaned { false };
+    // The source card keeps a double that ended itself until the source's next update:
+    // the double cannot be destroyed while its own update runs.
     std::unique_ptr<Card> m_retiredDouble;
 };
 

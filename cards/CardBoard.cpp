@@ -2,10 +2,10 @@
 #include "cards/WorldBounds.h"
 
 #include "cards/BoardCensus.h"
+#include "cards/BoardMatch.h"
 #include "cards/Card.h"
 #include "cards/CardGameHost.h"
 #include "cards/CardPile.h"
-#include "cards/MatchPoints.h"
 #include "cards/SelectionHighlight.h"
 #include "cards/UndoBox.h"
 #include "platform/Font.h"
@@ -27,7 +27,6 @@ namespace {
 
     // The sounds that stop whenever a special card is used, let go or undone.
     constexpr int SpecialSounds[] = { BoardSound::Key, BoardSound::Joker, BoardSound::Magnet };
-    constexpr int ClearancePoints = 10000;
 
     // The sound a selected special card plays until it is used or let go; -1 for the others.
     int specialSound(CardCategory category)
@@ -233,18 +232,7 @@ void CardBoard::release()
 
 MatchKind CardBoard::matchKind(const Card* selected, const Card& pressed) const
 {
-    if (!selected || selected == &pressed)
-        return MatchKind::None;
-    bool pressedPlaying = !pressed.isSpecial();
-    if (!selected->isSpecial() && pressedPlaying)
-        return selected->value() == pressed.value() ? MatchKind::Pair : MatchKind::None;
-    if (selected->category() == CardCategory::Key && pressed.category() == CardCategory::Lock)
-        return m_undoBox && m_undoBox->canUnlock(*selected, pressed) ? MatchKind::KeyAndLock : MatchKind::None;
-    if (pressedPlaying && selected->category() == CardCategory::Joker)
-        return MatchKind::Joker;
-    if (pressedPlaying && selected->category() == CardCategory::Magnet && pressed.parent() == this)
-        return MatchKind::Magnet;
-    return MatchKind::None;
+    return BoardMatch::kindOf(*this, selected, pressed);
 }
 
 void CardBoard::pressAt(int32_t x, int32_t y)
@@ -274,7 +262,7 @@ void CardBoard::pressAt(int32_t x, int32_t y)
         select();
         return;
     }
-    performMatch(kind, *m_selectedCard, *pressed, x, y);
+    BoardMatch::perform(*this, kind, *m_selectedCard, *pressed, x, y);
 }
 
 void CardBoard::select()
@@ -294,89 +282,6 @@ void CardBoard::select()
     stopSpecialSounds();
     const int special = specialSound(card->category());
     play(special >= 0 ? special : BoardSound::CardFree);
-}
-
-// Matching.
-
-void CardBoard::performMatch(MatchKind kind, Card& selected, Card& pressed, int32_t x, int32_t y)
-{
-    if (kind == MatchKind::KeyAndLock) {
-        m_effectsRunning = true;
-        findSiblings();
-        m_keyFlight.start(selected, pressed, this->x(), this->y());
-    } else {
-        if (kind == MatchKind::Magnet)
-            m_effectsRunning = true;
-        play(BoardSound::Match);
-        selected.setState(CardState::Normal);
-        pressed.setState(CardState::Normal);
-        if (m_hoverCard)
-            m_hoverCard->setState(CardState::Normal);
-    }
-
-    std::vector<Card*> before = allCards();
-    const int pressedValue = pressed.value();
-    const int selectedValue = selected.value();
-    const int cardsOfPressedValue = static_cast<int>(std::count_if(before.begin(), before.end(),
-        [&](const Card* card) { return card->value() == pressedValue; }));
-    const bool withPile = m_pile != nullptr;
-    m_undoBox->recordMatch(this, &selected, &pressed);
-    int currentScore = m_score ? m_score->score() : 0;
-    m_undoBox->pushScore(currentScore);
-
-    const int points = scoreMatch(kind, selectedValue, pressedValue, cardsOfPressedValue, x, y);
-    if (withPile)
-        m_pile->removePair(&selected, &pressed);
-    if (m_score)
-        m_score->addToScore(points);
-    recount();
-
-    m_selectedCard = nullptr;
-    m_hoverCard = nullptr;
-    if (kind != MatchKind::KeyAndLock)
-        m_refreshNeeded = true;
-
-    std::vector<Card*> after = allCards();
-    // A magnet's pulled card only passes through the box on its way to the magnet's place,
-    // so the layout is never cleared by a magnet.
-    const bool cleared = kind != MatchKind::Magnet
-        && std::all_of(after.begin(), after.end(), [](const Card* card) { return card->isSpecial(); });
-    if (withPile && cleared) {
-        showEndMessages();
-        if (m_score)
-            m_score->addToScore(ClearancePoints);
-        play(BoardSound::Bonus);
-    }
-    m_settleTimer = 0.1f;
-}
-
-int CardBoard::scoreMatch(MatchKind kind, int selectedValue, int pressedValue, int cardsOfPressedValue, int32_t x,
-    int32_t y)
-{
-    // The match just recorded is the history's newest two entries; the two before them are
-    // the match before it.
-    const size_t entries = m_undoBox->historySize();
-    MatchFacts facts;
-    facts.kind = kind;
-    facts.selectedValue = selectedValue;
-    facts.pressedValue = pressedValue;
-    facts.cardsOfPressedValue = cardsOfPressedValue;
-    facts.afterAnotherMatch = entries > 3;
-    if (facts.afterAnotherMatch) {
-        facts.previousSelectedValue = m_undoBox->historyValue(entries - 4);
-        facts.previousPressedValue = m_undoBox->historyValue(entries - 3);
-    }
-    const MatchPoints earned = matchPoints(facts);
-    if (!earned.label.empty())
-        showScoreLabel(x, y, earned.label);
-    if (earned.bonus) {
-        showBonusLabel(x + 80, y + 80, earned.bonusLabel);
-        stopSpecialSounds();
-        play(BoardSound::Bonus);
-        if (m_score)
-            m_score->addToScore(earned.bonusPoints);
-    }
-    return earned.points;
 }
 
 void CardBoard::stepKeyFlight()

@@ -160,13 +160,12 @@ public:
     const std::vector<Label*>& floatingLabels() const { return m_labels.floating(); }
 
 private:
+    // Carries out a match of two cards on the board.
+    friend class BoardMatch;
+
     void pressAt(int32_t x, int32_t y);
     void release();
     void select();
-    void performMatch(MatchKind kind, Card& selected, Card& pressed, int32_t x, int32_t y);
-    // Floats the points of a match just recorded and adds its bonus; gives the points.
-    int scoreMatch(MatchKind kind, int selectedValue, int pressedValue, int cardsOfPressedValue, int32_t x,
-        int32_t y);
     void stepKeyFlight();
     void checkPlayLock();
     void endOfLevelCheck();

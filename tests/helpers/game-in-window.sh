@@ -3,6 +3,10 @@
 # and the clean-up that stops the game and the server (game_pid, xvfb_pid) and removes the
 # folder when the script ends. The display itself comes from own-display.sh.
 export LSAN_OPTIONS="suppressions=$QUILLORY_SOURCE_DIR/tests/lsan-suppressions.txt:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# For a windowed game whose leak report the script does not read: in a sanitized build the
+# leak checker's slow unwinding can deadlock in the code that the display's software
+# renderer compiles at run time, and the window then never appears.
+window_lsan_options="$LSAN_OPTIONS:fast_unwind_on_malloc=1"
 game="$QUILLORY_BINARY_DIR/quillory"
 work=$(mktemp -d)
 xvfb_pid=""

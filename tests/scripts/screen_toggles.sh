@@ -134,10 +134,9 @@ run() {
     2) win_w=1280; win_h=960 ;;
   esac
   rm -rf "$work/xdg"
-  # In a sanitized build the leak checker's slow unwinding deadlocks in the code that the
-  # default path's software renderer compiles at run time; this check reads no leak report.
+  # This check reads no leak report (see window_lsan_options).
   env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg" \
-    LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=1" \
+    LSAN_OPTIONS="$window_lsan_options" \
     "$game" --level 1 --scale "$scale" --windowed "$@" >"$work/game-$name.log" 2>&1 &
   game_pid=$!
   reference=""

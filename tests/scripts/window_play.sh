@@ -119,7 +119,8 @@ if ! start_own_display 60 69 1024x768x24 "$work/xvfb.log"; then
   exit 0
 fi
 
-env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg" "$game" -hwoff \
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/xdg" LSAN_OPTIONS="$window_lsan_options" \
+  "$game" -hwoff \
   >"$work/game.log" 2>&1 &
 game_pid=$!
 

@@ -142,8 +142,8 @@ void Application::wireCardBoard()
         m_elements.undoButton->setBoard(board);
     if (m_elements.shuffleButton)
         m_elements.shuffleButton->setBoard(board);
-    // FIXME: the board also receives the two card settings last taken from a level
-    // document once the level install keeps them (levels issue).
+    // The seed and difficulty of a level reach the board when the level is installed
+    // (LevelInstaller); before the first level the board keeps its own.
 }
 
 void Application::wireLevelArea()

@@ -281,8 +281,8 @@ void Clipboard::DesktopLink::receive(const XSelectionEvent& notice)
     std::string text;
     if (XGetWindowProperty(m_display, m_window, m_pasteProperty, 0, LargestPaste / 4, True,
             AnyPropertyType, &type, &format, &count, &remaining, &data) == Success) {
-        // FIXME: incremental transfers (INCR) of very large texts are not read; a name never
-        // needs one.
+        // Incremental transfers (INCR), which owners use only for very large texts, are not
+        // read: the pasted text is a player's name, which never needs one.
         if (data && type != m_incr && format == 8)
             text.assign(reinterpret_cast<const char*>(data), count);
         if (data)

@@ -56,6 +56,7 @@ bool Transition::startScreen(float from, float to, TransitionCallback callback, 
     if (running())
         return false;
     m_kind = TransitionScreen;
+    m_left = {};
     m_start = from;
     m_value = from;
     m_end = to;
@@ -72,6 +73,7 @@ bool Transition::startElement(Element* element, float from, float to, uint32_t o
     if (running() || !element)
         return false;
     m_kind = TransitionElement;
+    m_left = {};
     m_overlayFlags = overlayFlags;
     m_start = from;
     m_value = from;
@@ -153,10 +155,17 @@ void Transition::captureScene(Surface& screen, Document& scene)
     drawWholeTree(scene, m_snapshot);
     Painter painter(m_snapshot);
     painter.setClip(RectList::Canvas);
+    if (const int32_t alpha = snapshotDarkening(); alpha > 0)
+        fillBlack(painter, alpha);
+}
+
+int32_t Transition::snapshotDarkening() const
+{
     if (m_overlayFlags & OverlaySnapshotHalf)
-        fillBlack(painter, 127);
-    else if (m_overlayFlags & OverlaySnapshotDark)
-        fillBlack(painter, 191);
+        return 127;
+    if (m_overlayFlags & OverlaySnapshotDark)
+        return 191;
+    return 0;
 }
 
 int32_t Transition::elementDarkening() const
@@ -183,21 +192,18 @@ void Transition::drawFrame(Surface& screen, Document& scene)
         copyDarkened(m_snapshot, screen, static_cast<int32_t>(m_value * 255.0f));
     } else {
         copyDarkened(m_snapshot, screen, elementDarkening());
-        int alpha = 255;
-        if (m_value < 0.0f)
-            alpha = 0;
-        else if (m_value < 1.0f)
-            alpha = static_cast<int>(m_value * 255.0f);
-        m_elementImage.setAlpha(alpha);
+        m_elementImage.setAlpha(elementAlpha());
         // Outside its covered area the element image is fully transparent and leaves the
         // screen as it is, so only that area is blended.
         copySurfaceArea(m_elementImage, m_elementArea, screen);
     }
 
+    const LeftDarkening left = darkeningOfThisFrame();
     if (!step())
         return;
     // The fade is over: everything is put back before the callback, which may start the
     // next fade at once.
+    m_left = left;
     TransitionCallback callback = m_callback;
     void* argument = m_argument;
     m_kind = TransitionNone;
@@ -207,6 +213,29 @@ void Transition::drawFrame(Surface& screen, Document& scene)
     m_argument = nullptr;
     if (callback)
         callback(argument);
+}
+
+int Transition::elementAlpha() const
+{
+    if (m_value < 0.0f)
+        return 0;
+    if (m_value < 1.0f)
+        return static_cast<int>(m_value * 255.0f);
+    return 255;
+}
+
+LeftDarkening Transition::darkeningOfThisFrame() const
+{
+    LeftDarkening left;
+    left.sceneAlpha = snapshotDarkening();
+    if (m_kind == TransitionScreen) {
+        left.frameAlpha = static_cast<int32_t>(m_value * 255.0f);
+        return left;
+    }
+    left.frameAlpha = elementDarkening();
+    if (elementAlpha() > 0)
+        left.spared = m_elementArea;
+    return left;
 }
 
 bool Transition::step()
@@ -278,6 +307,7 @@ void Transition::abandon()
         return;
     m_kind = TransitionNone;
     m_overlayFlags = 0;
+    m_left = {};
     putElementBack();
     m_callback = nullptr;
     m_argument = nullptr;

@@ -29,6 +29,18 @@ enum OverlayFlag : uint32_t {
     OverlaySnapshotDark = 0x20,    // the captured scene darkened at alpha 191
 };
 
+// The black a fade leaves over the scene on the screen once it is over: the captured scene's
+// own darkening, then the one laid over it on the last frame. The scene has no layer for it;
+// it lies in the screen's pixels only. The faded element's area, while the element stays
+// visible, is spared.
+struct LeftDarkening {
+    int32_t sceneAlpha { 0 };
+    int32_t frameAlpha { 0 };
+    Rect spared;
+
+    bool darkens() const { return sceneAlpha > 0 || frameAlpha > 0; }
+};
+
 // Whether an element fade keeps the element at its place on the screen by making its
 // position absolute while it is out of its container.
 enum class Centring { No, Yes };
@@ -72,6 +84,10 @@ public:
     // For unloading the documents a fade refers to; the game itself never cancels a fade.
     void abandon();
 
+    // What the last fade that ran to its end left on the screen; nothing while one runs or
+    // after one was abandoned.
+    const LeftDarkening& leftDarkening() const { return m_left; }
+
     void setDelay(float seconds) { m_delay = seconds; }
     float delay() const { return m_delay; }
     void setSpeed(float speed) { m_speed = speed; }
@@ -87,6 +103,12 @@ private:
     void drawElementImage();
     // The alpha of the black laid over the scene in this frame of an element fade.
     int32_t elementDarkening() const;
+    // The alpha of the black laid over the captured scene once.
+    int32_t snapshotDarkening() const;
+    // The alpha of the element image in this frame of an element fade.
+    int elementAlpha() const;
+    // What this frame leaves on the screen if it is the fade's last.
+    LeftDarkening darkeningOfThisFrame() const;
     // Moves the value one step towards the end; true when the fade is over.
     bool step();
     void putElementBack();
@@ -110,6 +132,7 @@ private:
     int32_t m_centringX { 0 };
     int32_t m_centringY { 0 };
     float m_delay { 0.0f };
+    LeftDarkening m_left;
 
     // Holds the faded element while it is out of the scene.
     Document m_offscreen;

@@ -247,6 +247,51 @@ TEST_F(TransitionTest, FadedElementOverDarkenedSnapshotPixels)
     }
 }
 
+// What a fade leaves on the screen once it is over, as the screen's own pixels show it: the
+// scene darkened by the recorded alphas, and the element's area spared while it is visible.
+TEST_F(TransitionTest, AFadeOverRecordsTheDarkeningItLeftOnTheScreen)
+{
+    struct Case {
+        const char* name;
+        TransitionKind kind;
+        float from, to;
+        uint32_t overlay;
+        int sceneAlpha, frameAlpha;
+        bool spared;
+    };
+    const Case cases[] = {
+        { "element in, no overlay", TransitionElement, 0.0f, 1.0f, 0, 0, 0, true },
+        { "element in, growing half", TransitionElement, 0.0f, 1.0f, OverlayGrowingHalf, 0, 127, true },
+        { "element out, growing dark", TransitionElement, 1.0f, 0.0f, OverlayGrowingDark, 0, 0, false },
+        { "element out, fixed half", TransitionElement, 1.0f, 0.0f, OverlayFixedHalf, 0, 127, false },
+        { "element in, snapshot dark and fixed dark", TransitionElement, 0.0f, 1.0f,
+            OverlaySnapshotDark | OverlayFixedDark, 191, 191, true },
+        { "screen to black", TransitionScreen, 0.0f, 1.0f, 0, 0, 255, false },
+        { "screen from black", TransitionScreen, 1.0f, 0.0f, 0, 0, 0, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        paintScreen(1, 2, 3);
+        if (c.kind == TransitionScreen)
+            ASSERT_TRUE(m_transition.startScreen(c.from, c.to, nullptr, nullptr));
+        else
+            ASSERT_TRUE(m_transition.startElement(m_items[0], c.from, c.to, c.overlay, nullptr, nullptr, Centring::Yes, 0.5f));
+        frame();
+        EXPECT_FALSE(m_transition.leftDarkening().darkens()) << "nothing is left while the fade runs";
+        while (m_transition.running())
+            frame();
+        const LeftDarkening& left = m_transition.leftDarkening();
+        EXPECT_EQ(left.sceneAlpha, c.sceneAlpha);
+        EXPECT_EQ(left.frameAlpha, c.frameAlpha);
+        EXPECT_EQ(left.spared, c.spared ? (Rect { 110, 60, 20, 20 }) : Rect {});
+        auto background = [&](int d) { return darkened(darkened(d, left.sceneAlpha), left.frameAlpha); };
+        EXPECT_EQ(at(5, 5), (Colour { background(100), background(200), background(40) }));
+    }
+    ASSERT_TRUE(m_transition.startScreen(0.0f, 1.0f, nullptr, nullptr));
+    m_transition.abandon();
+    EXPECT_FALSE(m_transition.leftDarkening().darkens()) << "an abandoned fade leaves nothing";
+}
+
 TEST_F(TransitionTest, AbandonPutsTheElementBackWithoutCallingBack)
 {
     int called = 0;

@@ -205,6 +205,7 @@ void Application::update(Surface& screen, float seconds)
         return;
     m_pause.startPendingMenuMusic();
     m_transition.drawFrame(screen, m_scene);
+    m_darkeningKeeper.fadeFrameDrawn(m_transition);
     m_drewLastFrame = true;
     m_screenChanged = true;
 }
@@ -213,7 +214,9 @@ void Application::renderInvalidAreas(Surface& screen)
 {
     if (!m_scene.hasInvalidAreas())
         return;
+    const RectList kept = m_darkeningKeeper.takeAreasToKeep(m_scene.invalidAreaList());
     runRenderPass(m_scene, screen);
+    m_darkeningKeeper.darken(screen, kept);
     m_drewLastFrame = true;
     m_screenChanged = true;
 }
@@ -376,8 +379,13 @@ void Application::updateCursorShapeAt(int32_t x, int32_t y)
 void Application::setFullScreenState(bool fullScreen)
 {
     m_fullScreenState = fullScreen;
-    if (m_elements.exitFullScreenImage && currentMode != Startup)
-        m_elements.exitFullScreenImage->setFlags(FlagRender, fullScreen);
+    Image* picture = m_elements.exitFullScreenImage;
+    if (!picture || currentMode == Startup)
+        return;
+    // The picture comes and goes with the screen mode, not with the game: a darkening on
+    // the screen around it stays over its area.
+    m_darkeningKeeper.keepNextRedraw(picture->getBounds(Space::World));
+    picture->setFlags(FlagRender, fullScreen);
 }
 
 void Application::setFullScreenOption(bool fullScreen)

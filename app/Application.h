@@ -4,6 +4,7 @@
 #include "app/AutoHintCountdown.h"
 #include "app/CardGameAnswers.h"
 #include "app/CurrentLevel.h"
+#include "app/DarkeningKeeper.h"
 #include "app/EnvironmentElements.h"
 #include "app/GamePause.h"
 #include "app/GameOptions.h"
@@ -336,6 +337,7 @@ private:
     std::unique_ptr<Cursor> m_cursor;
     Surface m_cursorCanvas;
     Transition m_transition;
+    DarkeningKeeper m_darkeningKeeper;
 
     GameOptions m_options;
     bool m_fullScreenState { false };

@@ -169,7 +169,7 @@ void DialogActions::resumeCardBoard(Application& app)
 void DialogActions::click(Element* element)
 {
     if (auto* button = kindCast<Button>(element))
-        button->onClick();
+        button->clickNow();
 }
 
 }

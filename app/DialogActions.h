@@ -61,7 +61,8 @@ namespace DialogActions {
     // both back.
     void pauseCardBoard(Application& app);
     void resumeCardBoard(Application& app);
-    // Runs the button's click action now, as a press would in the next update pass.
+    // Runs the button's click action now, as a press would in the next update pass; a
+    // press of the player's on it that has not acted yet is answered by this click.
     void click(Element* element);
 
 }

@@ -98,6 +98,13 @@ void Button::update(float)
     onClick();
 }
 
+void Button::clickNow()
+{
+    m_clickPending = false;
+    m_clickAcknowledged = false;
+    onClick();
+}
+
 float Button::stillFor() const
 {
     // A released button acts in the next update pass.

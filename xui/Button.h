@@ -60,6 +60,11 @@ public:
     void setCaptionAlpha(float alpha);
     float captionAlpha() const { return m_captionAlpha; }
 
+    // Runs the action at once, as a program's own click: a click of the player's still
+    // waiting for its update pass is taken with it, so the action does not run again when
+    // the button is next updated (perhaps long after, behind a panel it opened).
+    void clickNow();
+
     bool clickPending() const { return m_clickPending; }
     bool clickAcknowledged() const { return m_clickAcknowledged; }
 

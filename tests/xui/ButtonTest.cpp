@@ -108,6 +108,41 @@ TEST(Button, ClickRunsOnlyAfterTheReleasedButtonWasDrawn)
     EXPECT_EQ(button.clicks, 1);
 }
 
+TEST(Button, AClickNowAnswersThePlayersClickThatHasNotActedYet)
+{
+    // How far the player's click had gone when the program clicks the button itself.
+    struct Case {
+        const char* name;
+        bool released;
+        bool drawn;
+    } cases[] = {
+        { "no click of the player's", false, false },
+        { "released, not drawn yet", true, false },
+        { "released and drawn", true, true },
+    };
+    for (const Case& c : cases) {
+        CountingButton button;
+        button.setRect(0, 0, 40, 20, Notify::Yes);
+        Canvas canvas(40, 20);
+        if (c.released) {
+            button.handleEvent(motion(5, 5));
+            button.handleEvent(press(5, 5));
+            button.handleEvent(release(5, 5));
+        }
+        if (c.drawn)
+            button.render(canvas.painter);
+
+        button.clickNow();
+        EXPECT_EQ(button.clicks, 1) << c.name;
+        EXPECT_EQ(button.stillFor(), Button::StillForever) << c.name;
+        for (int frame = 0; frame < 3; ++frame) {
+            button.render(canvas.painter);
+            button.update(0.033f);
+        }
+        EXPECT_EQ(button.clicks, 1) << c.name;
+    }
+}
+
 TEST(Button, DisabledStateDimsTheCaptionAndOutOfRangeIsIgnored)
 {
     Button button;

@@ -4,6 +4,7 @@
 #include "platform/Ticks.h"
 #include "xui/Image.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quillory {
@@ -39,8 +40,10 @@ void CloudsAnimation::update(float dt)
 
 float CloudsAnimation::stillFor() const
 {
-    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
-    return 0.0f;
+    // The fades step every frame; between them a picture stays alone until its time is up.
+    if (m_starting || m_crossfading)
+        return 0.0f;
+    return std::max(m_wait, 0.0f);
 }
 
 void CloudsAnimation::start()

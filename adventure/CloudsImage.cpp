@@ -50,8 +50,14 @@ void CloudsImage::update(float dt)
 
 float CloudsImage::stillFor() const
 {
-    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
-    return 0.0f;
+    // It drifts a little every frame, counted in frames; at rest it only comes back inside
+    // its run and to its place on the next frame, if it stands outside them.
+    if (m_speed != 0.0f)
+        return 0.0f;
+    const bool inRun = m_x >= static_cast<float>(m_minX) && m_x <= static_cast<float>(m_maxX);
+    if (!inRun || static_cast<int32_t>(m_x) != rect().x)
+        return 0.0f;
+    return Image::stillFor();
 }
 
 }

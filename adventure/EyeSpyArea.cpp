@@ -358,8 +358,17 @@ void EyeSpyArea::update(float dt)
 
 float EyeSpyArea::stillFor() const
 {
-    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
-    return 0.0f;
+    // The running effects and the hint animation are children and answer for themselves;
+    // the area looks at them every frame while the scene-finished notice is due, and drops
+    // a finished effect on the next frame.
+    if (m_sceneComplete)
+        return 0.0f;
+    if (std::any_of(m_effects.begin(), m_effects.end(), [](const EyeSpyAnimation* effect) { return effect->finished(); }))
+        return 0.0f;
+    // The idle notice goes on the first frame after its timer has run out.
+    if (m_idleNoticeDone)
+        return StillForever;
+    return std::max(m_idleTimer, 0.0f);
 }
 
 namespace {

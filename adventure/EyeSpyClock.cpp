@@ -3,6 +3,7 @@
 #include "platform/Font.h"
 #include "xui/AttributeContext.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace quillory {
@@ -54,8 +55,11 @@ void EyeSpyClock::update(float dt)
 
 float EyeSpyClock::stillFor() const
 {
-    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
-    return 0.0f;
+    // The shown time changes once the countdown passes below its whole second; from 00:00
+    // on it never changes again. On a whole second the next frame already changes it.
+    if (m_seconds < 1.0f)
+        return StillForever;
+    return m_seconds - std::floor(m_seconds);
 }
 
 namespace {

@@ -65,7 +65,12 @@ void EyeSpyImage::update(float dt)
 
 float EyeSpyImage::stillFor() const
 {
-    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
+    const float still = Image::stillFor();
+    if (!m_found || m_gone)
+        return still;
+    // Found, it waits where it was and then flies a step every frame.
+    if (m_waitBeforeFlying > 0.0f)
+        return std::min(still, m_waitBeforeFlying);
     return 0.0f;
 }
 

@@ -221,8 +221,17 @@ void Map::update(float dt)
 
 float Map::stillFor() const
 {
-    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
-    return 0.0f;
+    const Image* player = m_marker ? m_marker : imageChild(MarkerChild);
+    const Image* eyeSpy = m_eyeSpyMarker ? m_eyeSpyMarker : imageChild(EyeSpyMarkerChild);
+    // Without both markers or a profile the map does nothing by itself.
+    if (!player || !eyeSpy || !m_profile)
+        return StillForever;
+    // At the end of the journey both markers are hidden for good; anywhere else a marker
+    // travels or pulses every frame.
+    const bool journeyOver = !m_moving && m_profile->stage() == FinishedStageNumber
+        && m_displayedStage == FinishedStageNumber && (player->flags() & FlagsVisible) == 0
+        && (eyeSpy->flags() & FlagsVisible) == 0;
+    return journeyOver ? StillForever : 0.0f;
 }
 
 void Map::startTravelling(int32_t stage)

@@ -132,8 +132,16 @@ void SailAnim::update(float dt)
 
 float SailAnim::stillFor() const
 {
-    // FIXME: Its timers are not told apart yet, so it never lets the frames be slept through.
-    return 0.0f;
+    // The ship's fade and its voyage are counted in frames.
+    if (m_shipFading || m_sailing)
+        return 0.0f;
+    // The ship sets off on the frame the title is fully in; the title's own fade answers
+    // until then.
+    if (m_waitingForTitle) {
+        const Label* title = m_labels[TitleFirst];
+        return !title || title->alpha() == 1.0f ? 0.0f : StillForever;
+    }
+    return StillForever;
 }
 
 void SailAnim::sail()

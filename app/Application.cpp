@@ -250,14 +250,18 @@ bool Application::isIdle() const
 
 float Application::stillFor()
 {
-    if (currentMode != CardGame)
+    if (currentMode != CardGame && currentMode != EyeSpy)
         return 0.0f;
     if (m_transition.running() || m_drewLastFrame || m_pictureFader.armed() || m_scene.hasInvalidAreas())
         return 0.0f;
     if (m_answers.endOfLevel() || m_answers.waitingForEndMessages() || m_playerOperations.savesEveryFrame())
         return 0.0f;
+    // The clue's coming up and the map's story count frames while a picture to fade is chosen.
+    if (m_pictureFader.picture() && (m_routeHooks.clueFoundArmed() || m_routeHooks.mapIntroArmed()))
+        return 0.0f;
     float still = runStillPass(m_scene);
-    if (m_options.autoHints && m_autoHint.armed())
+    // The automatic hint counts only on the card table.
+    if (currentMode == CardGame && m_options.autoHints && m_autoHint.armed())
         still = std::min(still, std::max(m_autoHint.remaining(), 0.0f));
     return still;
 }

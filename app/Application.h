@@ -96,11 +96,12 @@ public:
     // True when no frame would change anything until the next input: no fade or timer
     // runs and the last frame drew nothing. The shell then waits for input.
     bool isIdle() const;
-    // On the card table, how long in seconds the frames may be slept through, the frame
-    // after the sleep then advancing the game by the whole time: the clock's next second,
-    // the automatic hint's time, or Widget::StillForever when only input changes anything.
-    // 0 while anything moves, a fade or an end-of-level step runs, or the last frame drew;
-    // always 0 on the other screens, where isIdle decides.
+    // On the card table and the eye spy scene, how long in seconds the frames may be slept
+    // through, the frame after the sleep then advancing the game by the whole time: the
+    // clock's next second, the automatic hint's time, the scene's idle notice, or
+    // Widget::StillForever when only input changes anything. 0 while anything moves, a fade,
+    // an end-of-level step or the clue's coming up runs, or the last frame drew; always 0
+    // on the other screens, where isIdle decides.
     float stillFor();
 
     // Offered to the scene, front to back; dropped while a fade runs.

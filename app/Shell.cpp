@@ -445,6 +445,10 @@ uint32_t Shell::stillSleepMs() const
     if (!m_clock.waitsForDeadline() || m_flipNeeded || m_inputSinceFrame || m_application->pendingScreenMode != 0
         || m_commandLine.frameLimit || !m_script.isFinished())
         return 0;
+    // A new screen's read pages are let go a number of frames after it came: a sleep would
+    // put that off by seconds.
+    if (m_releasePagesAtFrame != 0)
+        return 0;
     const float still = m_application->stillFor();
     // Not worth a sleep when the change is due within a frame anyway.
     if (still * 1000.0f <= static_cast<float>(FrameClock::FramePeriodMs))

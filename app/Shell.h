@@ -67,8 +67,8 @@ private:
     bool frameLimitReached() const;
     // Whether the loop may sleep until input comes instead of until the next deadline.
     bool mayWaitForInput() const;
-    // How long the loop may sleep through frames on a still card table, in milliseconds;
-    // 0 when it may not.
+    // How long the loop may sleep through frames on a still card table or eye spy scene, in
+    // milliseconds; 0 when it may not.
     uint32_t stillSleepMs() const;
 
     CommandLine m_commandLine;

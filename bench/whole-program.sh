@@ -4,7 +4,8 @@
 #   - launch to window mapped, to the first picture, to the first picture that is not all
 #     black (medians of 5 launches, one after the other);
 #   - on still screens reached after the start-up pictures and the opening (the card table,
-#     the main menu, the map, the pause screen): the processor share over a quiet stretch
+#     the main menu, the map, the pause screen, the eye spy scene with its clock counting
+#     down): the processor share over a quiet stretch
 #     and the resident memory at its end, with the peak (medians of 5 runs, side by side
 #     where no clicks are needed, one at a time where they are; the bare program has one
 #     still screen).
@@ -96,7 +97,9 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/template.xdg" "
 
 # The clicks to each still screen: "SECONDS X Y" after the launch. The main menu stands
 # still after its start-up pictures; Play leads to the map; the map's Play, the first
-# table's help and the Pause button to the pause screen.
+# table's help and the Pause button to the pause screen. The eye spy scene of stage 3 opens
+# straight from the command line, with a profile that has no first-visit help to show; its
+# quiet stretch ends well before the idle notice, 30 seconds into the visit.
 clicks_menu=""
 clicks_map="12 400 255"
 clicks_pause="12 400 255 18 704 566 23 399 341 28 578 543"
@@ -275,6 +278,7 @@ for name in "${names[@]}"; do
   still "$program" plain "$name" menu 13 "$clicks_menu"
   still "$program" plain "$name" map 19 "$clicks_map"
   still "$program" plain "$name" pause 31 "$clicks_pause"
+  still "$program" plain "$name" eyespy 6 "" --stage 3
 done
 
 echo "whole program: $game"
@@ -291,7 +295,7 @@ row() {
   for name in "${names[@]}"; do
     local k="$key $name"
     # The bare program has one still screen, the card row's.
-    [ "$name" = bare ] && [[ $key == *-menu || $key == *-map || $key == *-pause ]] && k="${key%-*}-card $name"
+    [ "$name" = bare ] && [[ $key == *-menu || $key == *-map || $key == *-pause || $key == *-eyespy ]] && k="${key%-*}-card $name"
     value=${result[$k]:-n/a}
     [ "$value" = n/a ] || value="$value $unit"
     line+=$(printf '%12s' "$value")
@@ -306,7 +310,7 @@ for path in plain default; do
   row "$path: resident memory, card table" "$path rss-card" MiB
   row "$path: peak resident memory, card table" "$path peak-card" MiB
 done
-for screen in menu map pause; do
+for screen in menu map pause eyespy; do
   row "plain: idle CPU, still $screen (% core)" "plain cpu-$screen" "%"
   row "plain: resident memory, $screen" "plain rss-$screen" MiB
   row "plain: peak resident memory, $screen" "plain peak-$screen" MiB

@@ -74,15 +74,15 @@ void CloudsAnimation::start()
 
 void CloudsAnimation::beginCrossfade()
 {
-    hideElement(m_previous);
-    m_previous = m_current;
-    m_current = pickOther(m_previous);
-    if (!m_current || m_current == m_previous) {
-        // One picture or none: it simply stays.
-        m_current = m_previous;
+    Image* next = pickOther(m_current);
+    if (!next) {
+        // One picture or none: it simply stays, and stays shown.
         m_wait = HoldSeconds;
         return;
     }
+    hideElement(m_previous);
+    m_previous = m_current;
+    m_current = next;
     showElement(m_current);
     m_crossfading = true;
 }

@@ -116,12 +116,17 @@ TEST_F(CloudsAnimationTest, OnePictureOrNoneStaysWithoutCrossfading)
         CloudsAnimation clouds;
         for (int i = 0; i < pictures; ++i)
             clouds.add(new Image);
-        for (int i = 0; i < 800; ++i)
+        // Long enough for several holds to run out: each time the one picture has no
+        // other to give way to, and stays on the sky.
+        for (int i = 0; i < 1600; ++i)
             clouds.update(FrameSeconds);
         EXPECT_FALSE(clouds.starting()) << pictures;
         EXPECT_FALSE(clouds.crossfading()) << pictures;
         if (pictures == 1) {
-            EXPECT_EQ(clouds.current(), clouds.childAt(0));
+            auto* only = static_cast<Image*>(clouds.childAt(0));
+            EXPECT_EQ(clouds.current(), only);
+            EXPECT_TRUE(only->hasFlags(FlagRender));
+            EXPECT_GT(only->alpha(), 0.99f);
         }
     }
 }

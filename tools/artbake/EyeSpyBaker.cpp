@@ -1,6 +1,7 @@
 #include "EyeSpyBaker.h"
 
 #include "Canvas.h"
+#include "EyeSpyCovers.h"
 #include "EyeSpyEffects.h"
 #include "EyeSpyScenery.h"
 #include "EyeSpyShapes.h"
@@ -321,7 +322,7 @@ bool EyeSpyBaker::bakeScene(const std::string& section, int sceneIndex)
         if (!clear)
             continue;
         Canvas trial(PictureWidth, PictureHeight);
-        eyespy::paintCover(trial.cr(), kind, cover.x, cover.y, cover.w, cover.h, rng);
+        eyespy::paintCover(trial.cr(), kind, cover.x, cover.y, cover.w, cover.h, light, rng);
         Canvas masked(b.w, b.h);
         cairo_set_source_surface(masked.cr(), object.picture->surface(), 0, 0);
         cairo_paint(masked.cr());

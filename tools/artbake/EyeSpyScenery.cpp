@@ -116,11 +116,9 @@ void rug(cairo_t* cr, std::mt19937& rng, double cx, double cy, double rx, double
     }
 }
 
-void vignette(Canvas& canvas, double strength)
+void vignette(cairo_t* cr, double w, double h, double strength)
 {
-    cairo_t* cr = canvas.cr();
-    cairo_pattern_t* shade = cairo_pattern_create_radial(canvas.width() / 2.0, canvas.height() / 2.0,
-        canvas.height() * 0.35, canvas.width() / 2.0, canvas.height() / 2.0, canvas.width() * 0.7);
+    cairo_pattern_t* shade = cairo_pattern_create_radial(w / 2.0, h / 2.0, h * 0.35, w / 2.0, h / 2.0, w * 0.7);
     cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, strength);
     cairo_set_source(cr, shade);
@@ -222,7 +220,7 @@ void harbour(Canvas& canvas, std::mt19937& rng)
         paint::colour(cr, c);
         cairo_fill(cr);
     }
-    vignette(canvas, 0.35);
+    paintRoomLight(cr, "harbour", w, h);
 }
 
 void cabin(Canvas& canvas, std::mt19937& rng)
@@ -271,10 +269,7 @@ void cabin(Canvas& canvas, std::mt19937& rng)
         cairo_set_line_width(cr, 7);
         cairo_stroke(cr);
     }
-    // The lamp's warm light.
-    paint::radialGradient(cr, 400, 60, 380, { 1.0, 0.85, 0.5, 0.35 }, { 1.0, 0.85, 0.5, 0.0 });
-    cairo_paint(cr);
-    vignette(canvas, 0.5);
+    paintRoomLight(cr, "cabin", w, h);
 }
 
 void lighthouse(Canvas& canvas, std::mt19937& rng)
@@ -321,13 +316,27 @@ void lighthouse(Canvas& canvas, std::mt19937& rng)
     rgba(cr, 0.95, 0.5, 0.15);
     cairo_fill(cr);
     rect(cr, 285, 0, 20, 250, 0.2, 0.2, 0.22);
-    // A lamp's pool of light and the cold blue of the night.
-    paint::radialGradient(cr, 660, 200, 300, { 1.0, 0.8, 0.45, 0.35 }, { 1.0, 0.8, 0.45, 0.0 });
-    cairo_paint(cr);
-    rect(cr, 0, 0, w, h, 0.1, 0.15, 0.35, 0.12);
-    vignette(canvas, 0.45);
+    paintRoomLight(cr, "lighthouse", w, h);
 }
 
+}
+
+void paintRoomLight(cairo_t* cr, const std::string& kind, double w, double h)
+{
+    if (kind == "cabin") {
+        // The lamp's warm light.
+        paint::radialGradient(cr, 400, 60, 380, { 1.0, 0.85, 0.5, 0.35 }, { 1.0, 0.85, 0.5, 0.0 });
+        cairo_paint(cr);
+        vignette(cr, w, h, 0.5);
+    } else if (kind == "lighthouse") {
+        // A lamp's pool of light and the cold blue of the night.
+        paint::radialGradient(cr, 660, 200, 300, { 1.0, 0.8, 0.45, 0.35 }, { 1.0, 0.8, 0.45, 0.0 });
+        cairo_paint(cr);
+        rect(cr, 0, 0, w, h, 0.1, 0.15, 0.35, 0.12);
+        vignette(cr, w, h, 0.45);
+    } else {
+        vignette(cr, w, h, 0.35);
+    }
 }
 
 bool paintScenery(Canvas& canvas, const std::string& kind, std::mt19937& rng)
@@ -341,48 +350,6 @@ bool paintScenery(Canvas& canvas, const std::string& kind, std::mt19937& rng)
     else
         return false;
     return true;
-}
-
-void paintCover(cairo_t* cr, const std::string& kind, double x, double y, double w, double h, std::mt19937& rng)
-{
-    cairo_save(cr);
-    if (kind == "harbour") {
-        // A parcel in brown paper tied with string, as the stalls hold them.
-        paint::roundedRect(cr, x, y, w, h, std::min(w, h) * 0.18);
-        paint::verticalGradient(cr, y, y + h, { 0.78, 0.62, 0.4, 1 }, { 0.6, 0.46, 0.28, 1 });
-        cairo_fill_preserve(cr);
-        rgba(cr, 0.38, 0.27, 0.15);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        cairo_move_to(cr, x + w * uniform(rng, 0.35, 0.65), y);
-        cairo_rel_line_to(cr, 0, h);
-        cairo_move_to(cr, x, y + h * uniform(rng, 0.35, 0.65));
-        cairo_rel_line_to(cr, w, 0);
-        rgba(cr, 0.93, 0.88, 0.76);
-        cairo_set_line_width(cr, 1.6);
-        cairo_stroke(cr);
-    } else if (kind == "cabin") {
-        // The edge of a plank or a book lying over it.
-        paint::roundedRect(cr, x, y, w, h, 3);
-        rgba(cr, 0.5 + uniform(rng, -0.05, 0.05), 0.32, 0.17);
-        cairo_fill_preserve(cr);
-        rgba(cr, 0.25, 0.15, 0.08);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    } else {
-        // A stone of the wall's rubble or a brick left on the floor.
-        paint::roundedRect(cr, x, y, w, h, std::min(w, h) * 0.3);
-        const double s = uniform(rng, -0.06, 0.06);
-        rgba(cr, 0.6 + s, 0.58 + s, 0.56 + s);
-        cairo_fill_preserve(cr);
-        rgba(cr, 0.32, 0.3, 0.3);
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-        paint::roundedRect(cr, x + 2, y + 2, w - 4, std::max(2.0, h * 0.3), 2);
-        rgba(cr, 1, 1, 1, 0.18);
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
 }
 
 }

@@ -12,8 +12,9 @@ namespace quillory::eyespy {
 // same seed gives the same picture. False for an unknown kind.
 bool paintScenery(Canvas& canvas, const std::string& kind, std::mt19937& rng);
 
-// A piece of the scene that lies over part of an object (a fold of cloth, a plank edge,
-// a leaf), drawn as the scene draws its own things, inside (x, y, w, h).
-void paintCover(cairo_t* cr, const std::string& kind, double x, double y, double w, double h, std::mt19937& rng);
+// The room's light laid over everything painted so far on a `w` x `h` picture of the scene:
+// its lamps' glow and the dark of its corners. The scenery ends with it, and the covers are
+// lit with it so that they sit in the same light.
+void paintRoomLight(cairo_t* cr, const std::string& kind, double w, double h);
 
 }

@@ -18,7 +18,7 @@ const Colour Leathers[] = { { 0.46, 0.14, 0.11, 1 }, { 0.17, 0.3, 0.2, 1 }, { 0.
     { 0.56, 0.38, 0.2, 1 }, { 0.36, 0.2, 0.11, 1 }, { 0.24, 0.17, 0.14, 1 } };
 constexpr int LeatherCount = sizeof Leathers / sizeof Leathers[0];
 const Colour Gilt { 0.86, 0.7, 0.34, 1 };
-const Colour Pages { 0.92, 0.86, 0.7, 1 };
+const Colour Pages { 0.9, 0.81, 0.6, 1 };
 const Colour Iron { 0.2, 0.19, 0.19, 1 };
 
 double uniform(std::mt19937& rng, double low, double high)
@@ -142,10 +142,10 @@ void spine(cairo_t* cr, std::mt19937& rng, double length, double thickness, cons
 // The fore edge of a book lying in a stack: the two boards and the pages between them.
 void foreEdge(cairo_t* cr, std::mt19937& rng, double length, double thickness, const Colour& leather)
 {
-    const double board = std::max(1.5, thickness * 0.18);
-    rect(cr, 0, 0, length, thickness, Pages.darker(uniform(rng, 0, 0.08)));
-    for (double y = board + 1.5; y < thickness - board - 0.5; y += 1.6)
-        line(cr, 1, y, length - 1, y, Pages.darker(0.35), 0.5, 0.35);
+    const double board = std::max(2.0, thickness * 0.2);
+    rect(cr, 0, 0, length, thickness, Pages.darker(uniform(rng, 0, 0.06)));
+    for (double y = board + 1.5; y < thickness - board - 0.5; y += 2.4)
+        line(cr, 1, y, length - 1, y, Pages.darker(0.3), 0.5, 0.25);
     rect(cr, 0, 0, length, board, leather);
     rect(cr, 0, thickness - board, length, board, leather.darker(0.2));
     rect(cr, 0, 0, 2, thickness, leather.darker(0.1));
@@ -157,10 +157,14 @@ void books(cairo_t* cr, std::mt19937& rng, double x, double y, double w, double 
 {
     const double across = upright ? w : h;
     const int count = std::clamp(static_cast<int>(std::lround(across / uniform(rng, 11, 16))), 1, 3);
+    // The gaps between the books, dark behind them; each book on whole pixels, so that no
+    // seam between two of them lets the object behind show through.
+    rect(cr, x, y, w, h, Leathers[LeatherCount - 1].darker(0.5));
     const Colour* previous = nullptr;
     double at = 0;
     for (int i = 0; i < count; ++i) {
-        const double thickness = i + 1 == count ? across - at : across / count * uniform(rng, 0.85, 1.15);
+        const double thickness
+            = i + 1 == count ? across - at : std::round(across / count * uniform(rng, 0.85, 1.15));
         const Colour& leather = leatherOtherThan(rng, previous);
         previous = &leather;
         cairo_save(cr);
@@ -219,8 +223,8 @@ void grain(cairo_t* cr, std::mt19937& rng, double length, double thickness, cons
         cairo_move_to(cr, 0, gy);
         cairo_curve_to(cr, length / 3, gy + uniform(rng, -2, 2), 2 * length / 3, gy + uniform(rng, -2, 2), length,
             gy + uniform(rng, -1, 1));
-        cairo_set_source_rgba(cr, wood.r * 0.6, wood.g * 0.6, wood.b * 0.6, 0.35);
-        cairo_set_line_width(cr, 0.8);
+        cairo_set_source_rgba(cr, wood.r * 0.5, wood.g * 0.5, wood.b * 0.5, 0.5);
+        cairo_set_line_width(cr, 0.9);
         cairo_stroke(cr);
     }
 }

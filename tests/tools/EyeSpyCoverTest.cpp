@@ -83,8 +83,8 @@ TEST(EyeSpyCover, TakesTheSameNumbersFromTheSceneWhateverItsBox)
             std::mt19937 first(seed);
             {
                 Canvas canvas(PictureWidth, PictureHeight);
-                quillory::eyespy::paintCover(canvas.cr(), kind, Boxes[0].x, Boxes[0].y, Boxes[0].w, Boxes[0].h,
-                    Light, first);
+                quillory::eyespy::paintCover(canvas.cr(), kind, Boxes[0].x, Boxes[0].y, Boxes[0].w, Boxes[0].h, Light,
+                    first);
             }
             for (const CoverBox& box : Boxes) {
                 std::mt19937 rng(seed);

@@ -163,8 +163,7 @@ void books(cairo_t* cr, std::mt19937& rng, double x, double y, double w, double 
     const Colour* previous = nullptr;
     double at = 0;
     for (int i = 0; i < count; ++i) {
-        const double thickness
-            = i + 1 == count ? across - at : std::round(across / count * uniform(rng, 0.85, 1.15));
+        const double thickness = i + 1 == count ? across - at : std::round(across / count * uniform(rng, 0.85, 1.15));
         const Colour& leather = leatherOtherThan(rng, previous);
         previous = &leather;
         cairo_save(cr);
@@ -407,8 +406,8 @@ void light(cairo_t* cr, const std::string& kind, double x, double y, double w, d
 
 }
 
-void paintCover(cairo_t* cr, const std::string& kind, double x, double y, double w, double h,
-    const Colour& tint, std::mt19937& rng)
+void paintCover(cairo_t* cr, const std::string& kind, double x, double y, double w, double h, const Colour& tint,
+    std::mt19937& rng)
 {
     cairo_save(cr);
     double radius = 3;

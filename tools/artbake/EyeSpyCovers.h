@@ -16,7 +16,7 @@ namespace quillory::eyespy {
 // is shaded from the top left in the scene's `light` and lit with the room's light, so the
 // target of `cr` is a picture of the whole scene. Takes as many numbers from `rng` for
 // each kind as ever, so the covers of a scene keep their places.
-void paintCover(cairo_t* cr, const std::string& kind, double x, double y, double w, double h,
-    const Colour& light, std::mt19937& rng);
+void paintCover(cairo_t* cr, const std::string& kind, double x, double y, double w, double h, const Colour& light,
+    std::mt19937& rng);
 
 }

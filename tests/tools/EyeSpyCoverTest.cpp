@@ -45,12 +45,14 @@ TEST(EyeSpyCover, HidesAllOfItsBoxButTheCornersAndNothingOutside)
         for (const CoverBox& box : Boxes) {
             // No kind rounds its corners by more than this.
             const double corner = std::min(box.w, box.h) * 0.3 + 1;
-            for (uint32_t seed = 1; seed <= 12; ++seed) {
+            for (uint32_t seed = 1; seed <= 24; ++seed) {
+                // Half the seeds paint for a scene where books are to be found.
+                const bool booksToFind = seed > 12;
                 SCOPED_TRACE(std::string(kind) + " box " + std::to_string(box.x) + "," + std::to_string(box.y) + " "
                     + std::to_string(box.w) + "x" + std::to_string(box.h) + " seed " + std::to_string(seed));
                 Canvas canvas(PictureWidth, PictureHeight);
                 std::mt19937 rng(seed);
-                quillory::eyespy::paintCover(canvas.cr(), kind, box.x, box.y, box.w, box.h, Light, rng);
+                quillory::eyespy::paintCover(canvas.cr(), kind, box.x, box.y, box.w, box.h, Light, booksToFind, rng);
                 cairo_surface_flush(canvas.surface());
                 int open = 0;
                 int spilt = 0;
@@ -84,13 +86,17 @@ TEST(EyeSpyCover, TakesTheSameNumbersFromTheSceneWhateverItsBox)
             {
                 Canvas canvas(PictureWidth, PictureHeight);
                 quillory::eyespy::paintCover(canvas.cr(), kind, Boxes[0].x, Boxes[0].y, Boxes[0].w, Boxes[0].h, Light,
-                    first);
+                    false, first);
             }
             for (const CoverBox& box : Boxes) {
-                std::mt19937 rng(seed);
-                Canvas canvas(PictureWidth, PictureHeight);
-                quillory::eyespy::paintCover(canvas.cr(), kind, box.x, box.y, box.w, box.h, Light, rng);
-                EXPECT_TRUE(rng == first) << "seed " << seed << " box " << box.w << "x" << box.h;
+                for (bool booksToFind : { false, true }) {
+                    std::mt19937 rng(seed);
+                    Canvas canvas(PictureWidth, PictureHeight);
+                    quillory::eyespy::paintCover(canvas.cr(), kind, box.x, box.y, box.w, box.h, Light, booksToFind,
+                        rng);
+                    EXPECT_TRUE(rng == first) << "seed " << seed << " box " << box.w << "x" << box.h
+                                              << (booksToFind ? " with books to find" : "");
+                }
             }
         }
     }

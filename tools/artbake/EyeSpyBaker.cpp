@@ -298,6 +298,8 @@ bool EyeSpyBaker::bakeScene(const std::string& section, int sceneIndex)
     // Covers: a piece of the scene over one side of some objects, never reaching another
     // object, and never hiding more than the object can spare.
     Canvas covers(PictureWidth, PictureHeight);
+    const bool booksToFind = std::any_of(sets.begin(), sets.end(),
+        [](const SetDescription& set) { return set.shape == "book"; });
     for (Placed& object : placed) {
         if (uniform(rng, 0, 1) > 0.28)
             continue;
@@ -322,7 +324,7 @@ bool EyeSpyBaker::bakeScene(const std::string& section, int sceneIndex)
         if (!clear)
             continue;
         Canvas trial(PictureWidth, PictureHeight);
-        eyespy::paintCover(trial.cr(), kind, cover.x, cover.y, cover.w, cover.h, light, rng);
+        eyespy::paintCover(trial.cr(), kind, cover.x, cover.y, cover.w, cover.h, light, booksToFind, rng);
         Canvas masked(b.w, b.h);
         cairo_set_source_surface(masked.cr(), object.picture->surface(), 0, 0);
         cairo_paint(masked.cr());

@@ -407,7 +407,7 @@ void light(cairo_t* cr, const std::string& kind, double x, double y, double w, d
 }
 
 void paintCover(cairo_t* cr, const std::string& kind, double x, double y, double w, double h, const Colour& tint,
-    std::mt19937& rng)
+    bool booksToFind, std::mt19937& rng)
 {
     cairo_save(cr);
     double radius = 3;
@@ -426,12 +426,13 @@ void paintCover(cairo_t* cr, const std::string& kind, double x, double y, double
         paint::roundedRect(cr, x, y, w, h, radius);
         cairo_clip(cr);
         const bool upright = h > w;
+        // Where books are to be found, a book over an object would be taken for one.
         if (std::max(w, h) >= 2 * std::min(w, h)) {
-            if (uniform(own, 0, 1) < 0.5)
+            if (!booksToFind && uniform(own, 0, 1) < 0.5)
                 books(cr, own, x, y, w, h, upright);
             else
                 plank(cr, own, x, y, w, h, upright);
-        } else if (uniform(own, 0, 1) < 0.6) {
+        } else if (!booksToFind && uniform(own, 0, 1) < 0.6) {
             lyingBook(cr, own, x, y, w, h);
         } else {
             crate(cr, own, x, y, w, h);

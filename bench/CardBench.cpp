@@ -132,16 +132,6 @@ void BM_TurnOver(benchmark::State& state)
 }
 BENCHMARK(BM_TurnOver)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-InputEvent pointer(int32_t kind, int x, int y, uint8_t code)
-{
-    InputEvent event;
-    event.kind = kind;
-    event.x = static_cast<uint16_t>(x);
-    event.y = static_cast<uint16_t>(y);
-    event.code = code;
-    return event;
-}
-
 // The card screen as the game lays it out: the chapter's table picture over the canvas,
 // the felt plate, the board of 800 x 488 with the largest level installed and dealt, and
 // the labels the board drives right after it; the opening's end state (free cards face up,
@@ -274,9 +264,9 @@ private:
         const Rect r = card.getBounds(Space::World);
         int x = r.x + r.w / 2;
         int y = r.y + r.h / 2;
-        EventTraversal(pointer(InputPointerMotion, x, y, 0)).run(&m_document);
-        EventTraversal(pointer(InputPointerDown, x, y, 1)).run(&m_document);
-        EventTraversal(pointer(InputPointerUp, x, y, 1)).run(&m_document);
+        EventTraversal(pointerInput(InputPointerMotion, x, y, 0)).run(&m_document);
+        EventTraversal(pointerInput(InputPointerDown, x, y, 1)).run(&m_document);
+        EventTraversal(pointerInput(InputPointerUp, x, y, 1)).run(&m_document);
     }
 
     bench::DataPack& m_pack;

@@ -27,6 +27,7 @@
 #include "cards/CardPile.h"
 #include "cards/ShuffleButton.h"
 #include "cards/UndoBox.h"
+#include "platform/InputEvent.h"
 #include "cards/UndoButton.h"
 #include "platform/ResourceLibrary.h"
 #include "platform/Surface.h"
@@ -51,16 +52,6 @@ constexpr float FrameSeconds = 0.033f;
 constexpr int CommandOpenCardMenu = 154;
 constexpr int CommandResumeBoard = 228;
 constexpr int CommandCloseLevelCompleted = 153;
-
-InputEvent pointerEvent(int32_t kind, int x, int y, uint8_t code)
-{
-    InputEvent event;
-    event.kind = kind;
-    event.x = static_cast<uint16_t>(x);
-    event.y = static_cast<uint16_t>(y);
-    event.code = code;
-    return event;
-}
 
 // The Application on the data pack, a frame at a time; frames run while `recording` is
 // set are timed one by one.
@@ -115,11 +106,11 @@ public:
     // Motion, press and release a frame apart, as a hand gives them.
     void click(int x, int y)
     {
-        m_app->dispatchInput(pointerEvent(InputPointerMotion, x, y, 0));
+        m_app->dispatchInput(pointerInput(InputPointerMotion, x, y, 0));
         frames(1);
-        m_app->dispatchInput(pointerEvent(InputPointerDown, x, y, 1));
+        m_app->dispatchInput(pointerInput(InputPointerDown, x, y, 1));
         frames(1);
-        m_app->dispatchInput(pointerEvent(InputPointerUp, x, y, 1));
+        m_app->dispatchInput(pointerInput(InputPointerUp, x, y, 1));
         frames(1);
     }
 
@@ -437,9 +428,9 @@ void BM_GameEyeSpyFrames(benchmark::State& state)
         for (EyeSpySet* set : area->playlist()->pageSets()) {
             for (EyeSpyImage* object : set->objects()) {
                 const Rect r = object->getBounds(Space::World);
-                app.dispatchInput(pointerEvent(InputPointerMotion, r.x + r.w / 2, r.y + r.h / 2, 0));
-                app.dispatchInput(pointerEvent(InputPointerDown, r.x + r.w / 2, r.y + r.h / 2, 1));
-                app.dispatchInput(pointerEvent(InputPointerUp, r.x + r.w / 2, r.y + r.h / 2, 1));
+                app.dispatchInput(pointerInput(InputPointerMotion, r.x + r.w / 2, r.y + r.h / 2, 0));
+                app.dispatchInput(pointerInput(InputPointerDown, r.x + r.w / 2, r.y + r.h / 2, 1));
+                app.dispatchInput(pointerInput(InputPointerUp, r.x + r.w / 2, r.y + r.h / 2, 1));
                 run.frames(1);
                 run.framesUntil([&] { return !object->isFound() || object->isGone(); }, 200);
             }

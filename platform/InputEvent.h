@@ -37,4 +37,16 @@ struct InputEvent {
     int16_t axisValue { 0 };
 };
 
+// A pointer event at (x, y): `code` is the button of a press or release, the mask of the
+// buttons held for a motion.
+inline InputEvent pointerInput(int32_t kind, int32_t x, int32_t y, uint8_t code)
+{
+    InputEvent event;
+    event.kind = kind;
+    event.x = static_cast<uint16_t>(x);
+    event.y = static_cast<uint16_t>(y);
+    event.code = code;
+    return event;
+}
+
 }

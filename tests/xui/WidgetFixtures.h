@@ -16,12 +16,7 @@ namespace quillory::testing {
 
 inline InputEvent pointerEvent(int32_t kind, int x, int y, uint8_t code)
 {
-    InputEvent event;
-    event.kind = kind;
-    event.x = static_cast<uint16_t>(x);
-    event.y = static_cast<uint16_t>(y);
-    event.code = code;
-    return event;
+    return pointerInput(kind, x, y, code);
 }
 
 // Pointer motion; `held` is the mask of buttons held (1 the left button).

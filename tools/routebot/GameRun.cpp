@@ -53,26 +53,29 @@ void GameRun::movePointer(int x, int y)
     SDL_PushEvent(&event);
 }
 
+namespace {
+
+    void pushLeftButton(Uint8 type, Uint8 state, int x, int y)
+    {
+        SDL_Event event {};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = state;
+        event.button.x = static_cast<Uint16>(x);
+        event.button.y = static_cast<Uint16>(y);
+        SDL_PushEvent(&event);
+    }
+
+}
+
 void GameRun::pressButton(int x, int y)
 {
-    SDL_Event event {};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
-    event.button.x = static_cast<Uint16>(x);
-    event.button.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&event);
+    pushLeftButton(SDL_MOUSEBUTTONDOWN, SDL_PRESSED, x, y);
 }
 
 void GameRun::releaseButton(int x, int y)
 {
-    SDL_Event event {};
-    event.type = SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_RELEASED;
-    event.button.x = static_cast<Uint16>(x);
-    event.button.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&event);
+    pushLeftButton(SDL_MOUSEBUTTONUP, SDL_RELEASED, x, y);
 }
 
 void GameRun::click(int x, int y)

@@ -348,10 +348,13 @@ bool EyeSpyBaker::bakeScene(const std::string& section, int sceneIndex)
         PictureHeight);
     doc += line;
     doc += fontDeclaration(fontId);
-    doc += "<texture id=\"" + name + "_scene_tex\" uri=\"" + name + "_scene.jpg\"/>\n";
-    doc += "<texture id=\"spy_found_tex\" uri=\"spy_found.png\"/>\n";
+    // The scene's pictures are decoded while its document loads, with the stage: left for
+    // their first use, they would all be decoded in the one frame that first draws the
+    // scene, as its fade in begins.
+    doc += "<texture id=\"" + name + "_scene_tex\" uri=\"" + name + "_scene.jpg\" defer=\"false\"/>\n";
+    doc += "<texture id=\"spy_found_tex\" uri=\"spy_found.png\" defer=\"false\"/>\n";
     for (const Placed& object : placed)
-        doc += "<texture id=\"" + object.id + "_tex\" uri=\"" + object.id + ".png\"/>\n";
+        doc += "<texture id=\"" + object.id + "_tex\" uri=\"" + object.id + ".png\" defer=\"false\"/>\n";
     std::snprintf(line, sizeof line, "<kx:container x=\"0\" y=\"0\" w=\"%d\" h=\"%d\">\n", PictureWidth, PictureHeight);
     doc += line;
     std::snprintf(line, sizeof line, "  <image x=\"0\" y=\"0\" w=\"%d\" h=\"%d\" tex=\"%s_scene_tex\"/>\n",
